@@ -1,0 +1,166 @@
+#include "platform/engine/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/engine/Runtime.h"
+
+namespace engine {
+
+GameObject::GameObject(Runtime& runtime, std::string name) : _runtime(runtime), _name(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c._owner = this;
+    c._createdInFrame = _runtime.FrameCount();
+    _components.push_back(std::move(component));
+    c.Awake();
+    if (c._destroyed) {
+        return;
+    }
+    _runtime.QueueStart(c);
+    if (c.IsEffective()) {
+        SendEnable(c);
+    }
+}
+
+void GameObject::SendEnable(Component& c) {
+    if (!c._enabledCalled && !c._destroyed) {
+        c._enabledCalled = true;
+        c.OnEnable();
+    }
+}
+
+void GameObject::SendDisable(Component& c) {
+    if (c._enabledCalled) {
+        c._enabledCalled = false;
+        c.OnDisable();
+    }
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) {
+        return;
+    }
+    _activeSelf = active;
+    RefreshActiveInHierarchy(_parent ? _parent->_activeInHierarchy : true);
+}
+
+void GameObject::RefreshActiveInHierarchy(bool parentActive) {
+    const bool effective = parentActive && _activeSelf;
+    if (effective == _activeInHierarchy) {
+        return;
+    }
+    _activeInHierarchy = effective;
+    // Index loops: OnEnable/OnDisable may add components or children.
+    for (size_t i = 0; i < _components.size(); ++i) {
+        Component& c = *_components[i];
+        if (effective) {
+            if (c._enabled) {
+                SendEnable(c);
+            }
+        } else {
+            SendDisable(c);
+            _runtime.Processes().StopAllOf(&c);
+        }
+    }
+    for (size_t i = 0; i < _children.size(); ++i) {
+        _children[i]->RefreshActiveInHierarchy(effective);
+    }
+}
+
+void GameObject::SetParent(GameObject* parent) {
+    if (parent == _parent || parent == this) {
+        return;
+    }
+    for (GameObject* p = parent; p != nullptr; p = p->_parent) {
+        if (p == this) {
+            return;  // would make a cycle
+        }
+    }
+    std::unique_ptr<GameObject> self;
+    if (_parent) {
+        auto& siblings = _parent->_children;
+        auto it =
+            std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+        self = std::move(*it);
+        siblings.erase(it);
+    } else {
+        self = _runtime.DetachRoot(*this);
+    }
+    _parent = parent;
+    if (parent) {
+        parent->_children.push_back(std::move(self));
+    } else {
+        _runtime.AdoptRoot(std::move(self));
+    }
+    RefreshActiveInHierarchy(parent ? parent->_activeInHierarchy : true);
+}
+
+size_t GameObject::SiblingIndex() const {
+    const auto& siblings = _parent ? _parent->_children : _runtime.Roots();
+    for (size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == this) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+void GameObject::SetAsLastSibling() {
+    if (!_parent) {
+        _runtime.AdoptRoot(_runtime.DetachRoot(*this));
+        return;
+    }
+    auto& siblings = _parent->_children;
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    std::rotate(it, it + 1, siblings.end());
+}
+
+void GameObject::SetAsFirstSibling() {
+    if (!_parent) {
+        _runtime.AdoptRoot(_runtime.DetachRoot(*this), 0);
+        return;
+    }
+    auto& siblings = _parent->_children;
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    std::rotate(siblings.begin(), it, it + 1);
+}
+
+GameObject* GameObject::FindChild(std::string_view path) const {
+    const GameObject* current = this;
+    while (!path.empty() && current != nullptr) {
+        const size_t slash = path.find('/');
+        const std::string_view segment = path.substr(0, slash);
+        const GameObject* next = nullptr;
+        for (const auto& child : current->_children) {
+            if (child->_name == segment && !child->_destroyPending) {
+                next = child.get();
+                break;
+            }
+        }
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<GameObject*>(current);
+}
+
+void GameObject::Destroy() {
+    if (!_destroyPending) {
+        _destroyPending = true;
+        _runtime.ScheduleDestroy(*this);
+    }
+}
+
+void GameObject::DontDestroyOnLoad() {
+    GameObject* root = this;
+    while (root->_parent) {
+        root = root->_parent;
+    }
+    root->_survivesSceneLoad = true;
+}
+
+}  // namespace engine

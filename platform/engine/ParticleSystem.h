@@ -1,0 +1,58 @@
+// A burst or stream of short-lived sprites. When it has finished (not looping, every particle gone) it
+// switches its object off, so pooled effects free themselves.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+struct Particle {
+    Vec3 position;
+    Vec3 velocity;
+    float age = 0.0f;
+    float lifetime = 1.0f;
+    float size = 1.0f;
+};
+
+class ParticleSystem : public Component {
+public:
+    std::string sprite;
+    Color color = Color::White();
+    float duration = 1.0f;
+    bool loop = false;
+    bool playOnEnable = true;
+    // Particles per second while playing, plus `burstCount` at the start of every cycle.
+    float emissionRate = 10.0f;
+    int burstCount = 0;
+    float startSize = 0.3f;
+    float startLifetime = 1.0f;
+    float startSpeed = 2.0f;
+    float gravity = 0.0f;
+    int sortingOrder = 100;
+    bool disableWhenDone = true;
+
+    void Play();
+    void Stop();
+    void Clear() { _particles.clear(); }
+    bool IsPlaying() const { return _playing; }
+    bool IsAlive() const { return _playing || !_particles.empty(); }
+    const std::vector<Particle>& Particles() const { return _particles; }
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void Emit(int count);
+
+    std::vector<Particle> _particles;
+    bool _playing = false;
+    float _time = 0.0f;
+    float _emitCarry = 0.0f;
+};
+
+}  // namespace engine

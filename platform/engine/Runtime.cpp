@@ -1,0 +1,431 @@
+#include "platform/engine/Runtime.h"
+
+#include <algorithm>
+
+#include "platform/engine/Button.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Graphic.h"
+#include "platform/engine/RectTransform.h"
+
+namespace engine {
+
+namespace {
+Runtime* g_current = nullptr;
+}
+
+uint64_t ProcessClock::Frame() {
+    return g_current ? g_current->FrameCount() : 0;
+}
+double ProcessClock::Time() {
+    return g_current ? g_current->Time() : 0.0;
+}
+
+void SingletonRegistry::Forget(const Component* instance) {
+    for (auto& [type, slot] : _slots) {
+        if (slot == instance) {
+            slot = nullptr;
+        }
+    }
+}
+
+Runtime::Runtime() : _previous(g_current) {
+    g_current = this;
+}
+
+Runtime::~Runtime() {
+    _processes.StopAll();
+    // Tear down in scene order so OnDestroy still sees a whole runtime.
+    for (auto& root : _roots) {
+        DestroyNow(*root);
+    }
+    _roots.clear();
+    if (g_current == this) {
+        g_current = _previous;
+    }
+}
+
+Runtime* Runtime::Current() {
+    return g_current;
+}
+
+GameObject* Runtime::CreateObject(std::string name, GameObject* parent) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* raw = object.get();
+    if (parent) {
+        object->_parent = parent;
+        object->_activeInHierarchy = parent->_activeInHierarchy;
+        parent->_children.push_back(std::move(object));
+    } else {
+        _roots.push_back(std::move(object));
+    }
+    return raw;
+}
+
+std::unique_ptr<GameObject> Runtime::DetachRoot(GameObject& object) {
+    auto it = std::find_if(_roots.begin(), _roots.end(), [&](const auto& r) { return r.get() == &object; });
+    if (it == _roots.end()) {
+        return nullptr;
+    }
+    auto owned = std::move(*it);
+    _roots.erase(it);
+    return owned;
+}
+
+void Runtime::AdoptRoot(std::unique_ptr<GameObject> object, size_t index) {
+    if (!object) {
+        return;
+    }
+    if (index >= _roots.size()) {
+        _roots.push_back(std::move(object));
+    } else {
+        _roots.insert(_roots.begin() + static_cast<std::ptrdiff_t>(index), std::move(object));
+    }
+}
+
+namespace {
+GameObject* FindEffectiveByName(GameObject& object, std::string_view name) {
+    if (!object.ActiveInHierarchy() || object.IsDestroyPending()) {
+        return nullptr;
+    }
+    if (object.Name() == name) {
+        return &object;
+    }
+    for (const auto& child : object.Children()) {
+        if (GameObject* found = FindEffectiveByName(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+GameObject* Runtime::Find(std::string_view path) const {
+    if (path.starts_with("//")) {
+        const std::string_view name = path.substr(2);
+        for (const auto& root : _roots) {
+            if (GameObject* found = FindEffectiveByName(*root, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (const auto& root : _roots) {
+        if (root->Name() == rootName && !root->IsDestroyPending()) {
+            return slash == std::string_view::npos ? root.get() : root->FindChild(path.substr(slash + 1));
+        }
+    }
+    return nullptr;
+}
+
+void Runtime::SetPaused(bool paused) {
+    _pauseEvents.push_back(paused);
+}
+
+void Runtime::Quit() {
+    _quitPending = true;
+}
+
+void Runtime::SetAudio(AudioBackend* audio) {
+    _audio = audio ? audio : &_silentAudio;
+    _audio->SetMasterVolume(_masterVolume);
+}
+
+void Runtime::SetMasterVolume(float volume) {
+    _masterVolume = std::clamp(volume, 0.0f, 1.0f);
+    _audio->SetMasterVolume(_masterVolume);
+}
+
+void Runtime::SetClock(const DeviceClock* clock) {
+    _clock = clock ? clock : &_systemClock;
+}
+
+namespace {
+template <class T, class F>
+void ForEachEffective(GameObject& object, F&& f) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    for (size_t i = 0; i < object.Components().size(); ++i) {
+        if (auto* c = dynamic_cast<T*>(object.Components()[i].get()); c && c->IsEffective()) {
+            f(*c);
+        }
+    }
+    for (size_t i = 0; i < object.Children().size(); ++i) {
+        ForEachEffective<T>(*object.Children()[i], f);
+    }
+}
+}  // namespace
+
+Camera* Runtime::MainCamera() const {
+    Camera* found = nullptr;
+    for (const auto& root : _roots) {
+        ForEachEffective<Camera>(*root, [&](Camera& cam) {
+            if (!found && cam.isMain) {
+                found = &cam;
+            }
+        });
+        if (found) {
+            break;
+        }
+    }
+    return found;
+}
+
+void Runtime::DeliverAppEvents() {
+    for (size_t i = 0; i < _pauseEvents.size(); ++i) {
+        const bool paused = _pauseEvents[i];
+        if (paused == _paused) {
+            continue;
+        }
+        _paused = paused;
+        _audio->SetPaused(paused);
+        for (size_t r = 0; r < _roots.size(); ++r) {
+            ForEachEffective<Component>(*_roots[r], [&](Component& c) { c.OnApplicationPause(paused); });
+        }
+    }
+    _pauseEvents.clear();
+    if (_quitPending && !_quitDelivered) {
+        _quitDelivered = true;
+        for (size_t r = 0; r < _roots.size(); ++r) {
+            ForEachEffective<Component>(*_roots[r], [](Component& c) { c.OnApplicationQuit(); });
+        }
+    }
+}
+
+void Runtime::Step(double dt) {
+    if (!(dt >= 0.0)) {
+        _log.Error("negative or invalid frame time ignored");
+        dt = 0.0;
+    }
+    _inFrame = true;
+    ++_frame;
+    DeliverAppEvents();
+    if (_paused || _quitDelivered) {
+        _deltaTime = 0.0;
+        _mainQueue.Drain();
+        RunDestruction();
+        _scenes.RunPendingLoad();
+        _inFrame = false;
+        return;
+    }
+    _deltaTime = dt;
+    _time += dt;
+    _input.BeginFrame();
+    _mainQueue.Drain();
+    DispatchPointers();
+    _timers.FireDue(_frame, _time);
+    RunStarts();
+    for (size_t i = 0; i < _roots.size(); ++i) {
+        UpdateTree(*_roots[i]);
+    }
+    _processes.ResumeDue(_frame, _time);
+    RunDestruction();
+    _scenes.RunPendingLoad();
+    for (auto* observer : _observers) {
+        observer->OnFrameEnd();
+    }
+    _inFrame = false;
+}
+
+void Runtime::RunStarts() {
+    if (_pendingStart.empty()) {
+        return;
+    }
+    // Start may create components; those join the list and start this frame too if effective.
+    for (size_t i = 0; i < _pendingStart.size(); ++i) {
+        Component* c = _pendingStart[i];
+        if (c == nullptr || c->_started || c->_destroyed) {
+            _pendingStart[i] = nullptr;
+            continue;
+        }
+        if (c->IsEffective()) {
+            c->_started = true;
+            _pendingStart[i] = nullptr;
+            c->Start();
+        }
+    }
+    std::erase(_pendingStart, nullptr);
+}
+
+void Runtime::UpdateTree(GameObject& object) {
+    if (!object._activeInHierarchy || object._destroyPending) {
+        return;
+    }
+    for (size_t i = 0; i < object._components.size(); ++i) {
+        Component& c = *object._components[i];
+        if (c._wantsUpdate && c._started && c._enabled && !c._destroyed && object._activeInHierarchy) {
+            c.Update();
+        }
+    }
+    for (size_t i = 0; i < object._children.size(); ++i) {
+        UpdateTree(*object._children[i]);
+    }
+}
+
+void Runtime::ScheduleDestroy(GameObject& object) {
+    _pendingDestroy.push_back(&object);
+}
+
+void Runtime::RunDestruction() {
+    while (!_pendingDestroy.empty()) {
+        std::vector<GameObject*> batch;
+        batch.swap(_pendingDestroy);
+        // Only the topmost pending object of a tree is destroyed; its children go with it.
+        for (GameObject* object : batch) {
+            bool ancestorPending = false;
+            for (GameObject* p = object->_parent; p != nullptr; p = p->_parent) {
+                ancestorPending = ancestorPending || p->_destroyPending;
+            }
+            if (ancestorPending) {
+                continue;
+            }
+            DestroyNow(*object);
+            if (object->_parent) {
+                auto& siblings = object->_parent->_children;
+                std::erase_if(siblings, [object](const auto& c) { return c.get() == object; });
+            } else {
+                DetachRoot(*object);
+            }
+        }
+    }
+}
+
+void Runtime::DestroyNow(GameObject& object) {
+    object._destroyPending = true;
+    for (size_t i = 0; i < object._children.size(); ++i) {
+        DestroyNow(*object._children[i]);
+    }
+    for (auto& component : object._components) {
+        Component& c = *component;
+        if (c._destroyed) {
+            continue;
+        }
+        object.SendDisable(c);
+        c._destroyed = true;
+        c.OnDestroy();
+        ForgetComponent(c);
+    }
+}
+
+void Runtime::ForgetComponent(Component& component) {
+    _processes.StopAllOf(&component);
+    _timers.CancelAllOf(&component);
+    _singletons.Forget(&component);
+    for (auto& entry : _pendingStart) {
+        if (entry == &component) {
+            entry = nullptr;
+        }
+    }
+    std::erase_if(_pressed, [&](const PressedButton& p) { return p.button == &component; });
+}
+
+void Runtime::DestroyAllExceptSurvivors() {
+    for (auto& root : _roots) {
+        if (!root->_survivesSceneLoad) {
+            DestroyNow(*root);
+        }
+    }
+    std::erase_if(_roots, [](const auto& r) { return !r->_survivesSceneLoad; });
+}
+
+void Runtime::RemoveObserver(RuntimeObserver* observer) {
+    std::erase(_observers, observer);
+}
+
+void Runtime::NotifyParticlePlayed(const ParticleSystem& particles) {
+    for (auto* observer : _observers) {
+        observer->OnParticlePlayed(particles);
+    }
+}
+
+// ---- UI pointer input ----
+
+void Runtime::CollectCanvases(GameObject& object, std::vector<Canvas*>& out) const {
+    if (!object.ActiveInHierarchy() || object.IsDestroyPending()) {
+        return;
+    }
+    if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsEffective()) {
+        out.push_back(canvas);
+        return;  // a canvas's own tree is searched from the canvas
+    }
+    for (const auto& child : object.Children()) {
+        CollectCanvases(*child, out);
+    }
+}
+
+void Runtime::RaycastInto(GameObject& object, Vec2 point, GameObject*& hit) const {
+    if (!object.ActiveInHierarchy() || object.IsDestroyPending()) {
+        return;
+    }
+    for (const auto& component : object.Components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (graphic && graphic->raycastTarget && graphic->IsEffective()) {
+            if (auto* rect = graphic->Rect(); rect && rect->ScreenRect().Contains(point)) {
+                hit = &object;  // later in the tree draws on top
+            }
+        }
+    }
+    for (const auto& child : object.Children()) {
+        RaycastInto(*child, point, hit);
+    }
+}
+
+GameObject* Runtime::RaycastUI(Vec2 screenPoint) const {
+    _canvasScratch.clear();
+    for (const auto& root : _roots) {
+        CollectCanvases(*root, _canvasScratch);
+    }
+    // World-space canvases lie under every screen-space one; within a kind, higher sorting orders on top.
+    std::stable_sort(_canvasScratch.begin(), _canvasScratch.end(), [](const Canvas* a, const Canvas* b) {
+        const bool aOverlay = a->renderMode == eRenderMode::ScreenSpaceOverlay;
+        const bool bOverlay = b->renderMode == eRenderMode::ScreenSpaceOverlay;
+        if (aOverlay != bOverlay) {
+            return !aOverlay;
+        }
+        return a->sortingOrder < b->sortingOrder;
+    });
+    for (auto it = _canvasScratch.rbegin(); it != _canvasScratch.rend(); ++it) {
+        GameObject* hit = nullptr;
+        RaycastInto((*it)->Owner(), screenPoint, hit);
+        if (hit) {
+            return hit;
+        }
+    }
+    return nullptr;
+}
+
+bool Runtime::IsPointerOverUI(int fingerId) const {
+    const Touch* touch = _input.FindTouch(fingerId);
+    return touch != nullptr && RaycastUI(touch->position) != nullptr;
+}
+
+void Runtime::DispatchPointers() {
+    for (const Touch& touch : _input.Touches()) {
+        if (touch.phase == eTouchPhase::Began) {
+            GameObject* hit = RaycastUI(touch.position);
+            Button* button = hit ? hit->GetComponentInParent<Button>() : nullptr;
+            if (button && button->interactable && button->IsEffective()) {
+                _pressed.push_back({touch.fingerId, button});
+                button->PointerDown(touch.fingerId);
+            }
+        } else if (touch.phase == eTouchPhase::Ended || touch.phase == eTouchPhase::Canceled) {
+            for (size_t i = 0; i < _pressed.size(); ++i) {
+                if (_pressed[i].fingerId != touch.fingerId) {
+                    continue;
+                }
+                Button* button = _pressed[i].button;
+                _pressed.erase(_pressed.begin() + static_cast<std::ptrdiff_t>(i));
+                GameObject* hit = touch.phase == eTouchPhase::Ended ? RaycastUI(touch.position) : nullptr;
+                const bool stillOver = hit && hit->GetComponentInParent<Button>() == button;
+                button->PointerUp(touch.fingerId, stillOver);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace engine

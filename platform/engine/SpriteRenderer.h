@@ -1,0 +1,24 @@
+// A sprite drawn in the world at its object's position, seen through the camera.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+class SpriteRenderer : public Component {
+public:
+    SpriteRenderer() { SetWantsUpdate(false); }
+
+    std::string sprite;
+    Color color = Color::White();
+    // World units at scale 1, centred on the object.
+    Vec2 size{1.0f, 1.0f};
+    bool flipX = false;
+    // Higher draws later (on top); equal orders draw farther objects first.
+    int sortingOrder = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// A UI text in UTF-8 with rich-text tags; the parsed runs are cached until the text changes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Graphic.h"
+#include "platform/engine/RichText.h"
+
+namespace engine {
+
+enum class eTextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string_view text);
+
+    int fontSize = 40;
+    eTextAnchor alignment = eTextAnchor::MiddleCenter;
+    bool richText = true;
+    bool bold = false;
+
+    const std::vector<TextRun>& Runs() const;
+    // Changes whenever the text changes, so renderers can keep their textures while it stays the same.
+    uint64_t Revision() const { return _revision; }
+
+private:
+    std::string _text;
+    mutable std::vector<TextRun> _runs;
+    mutable bool _runsValid = false;
+    uint64_t _revision = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+// What an automation script needs from the host that runs it; the headless and the SDL host both offer it.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Runtime;
+}
+
+namespace headless {
+
+class ScriptHost {
+public:
+    virtual ~ScriptHost() = default;
+
+    virtual engine::Runtime& GetRuntime() = 0;
+    // Steps `count` frames of the host's fixed frame time (drawing each one in a window).
+    virtual void RunFrames(int count) = 0;
+    virtual double FrameTime() const = 0;
+    // Sets the virtual device clock to a local time "yyyy/MM/dd HH:mm:ss", or moves it by some seconds.
+    // Hosts on the real clock return false with a reason.
+    virtual bool SetDeviceClock(const std::string& localTime, std::string& error) = 0;
+    virtual bool AdvanceDeviceClock(double seconds, std::string& error) = 0;
+    // Saves the last drawn frame as PNG; hosts without a window return false with a reason.
+    virtual bool Screenshot(const std::string& path, std::string& error) = 0;
+};
+
+}  // namespace headless
