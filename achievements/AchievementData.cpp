@@ -1,0 +1,100 @@
+#include "achievements/AchievementData.h"
+
+#include "core/GameServices.h"
+#include "core/Save.h"
+#include "core/SaveKey.h"
+#include "platform/store/Preferences.h"
+
+namespace {
+// A chain store counts as opened once its till holds at least this much.
+constexpr double CHAIN_STORE_OPENED_TILL = 10.0;
+}  // namespace
+
+void AchievementData::Load() {
+    store::Preferences& prefs = GameServices::Prefs();
+    _itemDatas.clear();
+    for (int i = 0; i < ToInt(eAchievementConditionType::Max); ++i) {
+        const auto type = static_cast<eAchievementConditionType>(i);
+        _itemDatas.emplace_back(type, AchievementItemData::ConditionArrayOf(type),
+                                prefs.GetInt(SaveKey::Indexed(SaveKey::AchievementGetRewardStep, i), 0),
+                                prefs.GetInt(SaveKey::Indexed(SaveKey::AchievementValueCount, i), 0));
+    }
+}
+
+void AchievementData::DataSave() const {
+    for (const auto& item : _itemDatas) {
+        item.SaveStep();
+    }
+}
+
+bool AchievementData::GetCheckClear(const AchievementItemData& data) const {
+    const Save* save = Save::Instance();
+    if (save == nullptr) {
+        return false;
+    }
+    const AssetData& assets = save->GetAssetData();
+    const int target = data.ConditionValue();
+    const int step = data.CurrentStep();
+    const auto purchasedFlag = [step](std::string_view base) {
+        return GameServices::Prefs().GetBool(SaveKey::Indexed(base, step), false);
+    };
+    switch (data.ConditionType()) {
+        case eAchievementConditionType::SantaLv:
+            return save->SantaLevel >= target;
+        case eAchievementConditionType::AlbaTotalLv:
+            return assets.AlbaTotalLevel() >= target;
+        case eAchievementConditionType::MakeGiftTotalLv:
+            return assets.MakeGiftTotalLevel() >= target;
+        case eAchievementConditionType::KeepGiftTotalLv:
+            return assets.KeepGiftTotalLevel() >= target;
+        case eAchievementConditionType::HaveMana:
+            return save->Mana() >= target;
+        case eAchievementConditionType::HaveGoldenMana:
+            return save->GoldenMana() >= target;
+        case eAchievementConditionType::EmployAlba:
+            return step < AlbaConfig::ALBA_CNT && assets.Alba(step).Level() >= target;
+        case eAchievementConditionType::PurchaseDeer:
+            return purchasedFlag(SaveKey::Deer_Have_Purchased);
+        case eAchievementConditionType::PurchaseTreeDeco:
+            return purchasedFlag(SaveKey::TreeDeco_Have_Purchased);
+        case eAchievementConditionType::PurchaseInterior:
+            return purchasedFlag(SaveKey::Interior_Have_Purchased);
+        case eAchievementConditionType::PurchaseHappiness:
+            return purchasedFlag(SaveKey::Happiness_Have_Purchased);
+        case eAchievementConditionType::PurchaseFactory:
+            return purchasedFlag(SaveKey::Factory_Have_Purchased);
+        case eAchievementConditionType::PurchaseChainStore:
+            return assets.GetAssetEarnedPrice(eAssetType::ChainStore, step) >= CHAIN_STORE_OPENED_TILL;
+        case eAchievementConditionType::Ads:
+            return data.ValueCount() >= target;
+        case eAchievementConditionType::Max:
+            break;
+    }
+    return false;
+}
+
+bool AchievementData::CanClaim(const AchievementItemData& data) const {
+    return data.GetRewardStep() < data.MaxStep() && GetCheckClear(data);
+}
+
+void AchievementData::AddReward(const AchievementItemData& data) const {
+    Save* save = Save::Instance();
+    if (save == nullptr) {
+        return;
+    }
+    const bool lastStep = data.MaxStep() == data.GetRewardStep() + 1;
+    if (data.ConditionType() != eAchievementConditionType::Ads && lastStep) {
+        save->AddGoldenMana(1);
+    } else {
+        save->AddMana(1);
+    }
+}
+
+void AchievementData::CurrentStepClear(AchievementItemData& data) {
+    if (!CanClaim(data)) {
+        return;
+    }
+    AddReward(data);
+    data.ClearStep();
+    GameServices::Prefs().Flush();
+}

@@ -1,0 +1,40 @@
+#include "core/GameServices.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "platform/engine/Runtime.h"
+#include "platform/store/Preferences.h"
+
+GameServices::Set& GameServices::Current() {
+    static Set services;
+    return services;
+}
+
+// Reaching a service the host never provided is a wiring mistake, not a game state: fail loudly.
+store::Preferences& GameServices::Prefs() {
+    if (Current().preferences == nullptr) {
+        throw std::logic_error("no preferences store was provided to the game");
+    }
+    return *Current().preferences;
+}
+
+services::Localization& GameServices::Localization() {
+    if (Current().localization == nullptr) {
+        throw std::logic_error("no localization was provided to the game");
+    }
+    return *Current().localization;
+}
+
+double GameServices::ReadFiniteDouble(std::string_view key, double defaultValue) {
+    const double value = Prefs().GetDouble(key, defaultValue);
+    if (std::isfinite(value)) {
+        return value;
+    }
+    if (engine::Runtime* runtime = engine::Runtime::Current()) {
+        runtime->Log().Error("stored value of '" + std::string(key) + "' is not a finite number; using " +
+                             std::to_string(defaultValue));
+    }
+    return defaultValue;
+}

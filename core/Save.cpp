@@ -1,0 +1,194 @@
+#include "core/Save.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/GameManager.h"
+#include "core/GameServices.h"
+#include "core/SaveKey.h"
+#include "platform/store/Preferences.h"
+#include "time/TimeManager.h"
+
+void Save::Awake() {
+    SetWantsUpdate(false);
+    RegisterSingleton();
+}
+
+void Save::Init() {
+    _assetData = std::make_unique<AssetData>();
+    _achievementData = std::make_unique<AchievementData>();
+    Invoke([this] { StartAutoSave(); }, FIRST_AUTO_SAVE_DELAY);
+}
+
+void Save::Load() {
+    store::Preferences& prefs = GameServices::Prefs();
+    _teddy = GameServices::ReadFiniteDouble(SaveKey::Teddy, 0.0);
+    _mana = prefs.GetInt(SaveKey::Mana, 0);
+    _golden_mana = prefs.GetInt(SaveKey::GoldenMana, 0);
+    SantaLevel = prefs.GetInt(SaveKey::SantaLv, 0);
+    _gpcBooster = -1;
+    _gpcSec = 0;
+    _assetData->Load();
+    _achievementData->Load();
+    sawAdCnt = prefs.GetInt(SaveKey::SawAdCnt, 0);
+}
+
+void Save::StartAutoSave() {
+    if (_savePause) {
+        return;
+    }
+    InvokeRepeating([this] { AutoSave(); }, FIRST_AUTO_SAVE_DELAY, AUTO_SAVE_PERIOD);
+}
+
+void Save::AutoSave() {
+    GetRuntime().Log().Write("auto saved!");
+    SaveAll();
+}
+
+void Save::SaveAll() {
+    if (_savePause) {
+        return;
+    }
+    SaveMoney();
+    SaveCEO();
+    _assetData->SaveTreeDeco();
+    _assetData->SaveInterior();
+    _assetData->SaveDeer();
+    _assetData->SaveAlbaAndHappiness();
+    _assetData->SaveFactory();
+    _assetData->SaveChainStore();
+    _achievementData->DataSave();
+    if (TimeManager* time = TimeManager::Instance()) {
+        time->SavePlayTime();
+    }
+    if (!GameServices::Prefs().Flush()) {
+        GetRuntime().Log().Error("the game could not be saved; it will be tried again at the next save");
+    }
+}
+
+void Save::SaveMoney() {
+    if (_savePause) {
+        return;
+    }
+    store::Preferences& prefs = GameServices::Prefs();
+    prefs.SetDouble(SaveKey::Teddy, _teddy);
+    prefs.SetInt(SaveKey::Mana, _mana);
+    prefs.SetInt(SaveKey::GoldenMana, _golden_mana);
+}
+
+void Save::SaveCEO() {
+    GameServices::Prefs().SetInt(SaveKey::SantaLv, SantaLevel);
+}
+
+void Save::AddTeddy(double cnt, bool saving) {
+    _teddy += cnt;
+    if (saving) {
+        GameServices::Prefs().SetDouble(SaveKey::Teddy, _teddy);
+    }
+}
+
+void Save::SubtractTeddy(double cnt, bool saving) {
+    _teddy -= cnt;
+    if (saving) {
+        GameServices::Prefs().SetDouble(SaveKey::Teddy, _teddy);
+    }
+}
+
+namespace {
+void ManaChanged() {
+    if (GameManager* game = GameManager::Instance()) {
+        game->ManaTextUpdate();
+    }
+}
+}  // namespace
+
+void Save::AddMana(int cnt) {
+    _mana += cnt;
+    ManaChanged();
+    _achievementData->Item(eAchievementConditionType::HaveMana).SetValue(_mana);
+    GameServices::Prefs().SetInt(SaveKey::Mana, _mana);
+}
+
+void Save::SubtractMana(int cnt) {
+    _mana -= cnt;
+    ManaChanged();
+    GameServices::Prefs().SetInt(SaveKey::Mana, _mana);
+}
+
+void Save::AddGoldenMana(int cnt) {
+    _golden_mana += cnt;
+    ManaChanged();
+    _achievementData->Item(eAchievementConditionType::HaveGoldenMana).SetValue(_golden_mana);
+    GameServices::Prefs().SetInt(SaveKey::GoldenMana, _golden_mana);
+}
+
+void Save::SubtractGoldenMana(int cnt) {
+    _golden_mana -= cnt;
+    ManaChanged();
+    GameServices::Prefs().SetInt(SaveKey::GoldenMana, _golden_mana);
+}
+
+void Save::SetGPC() {
+    _gpc = GPCwithBuff();
+}
+
+void Save::SetAlbaTick() {
+    const float totalGiftBuff = _assetData->TotalGiftBuff();
+    // No gift-price booster runs yet, so every gift sells at its plain buffed price.
+    const float boosterCoef = 1.0f;
+    for (auto& alba : _assetData->AlbaDatas()) {
+        alba.SetAlbaTick(boosterCoef, totalGiftBuff);
+    }
+}
+
+void Save::SaveShowAdCnt() {
+    sawAdCnt += 1;
+    GameServices::Prefs().SetInt(SaveKey::SawAdCnt, sawAdCnt);
+}
+
+void Save::SaveReward(std::string_view code) {
+    store::Preferences& prefs = GameServices::Prefs();
+    prefs.SetBool(code, true);
+    prefs.Flush();
+}
+
+void Save::AllDel() {
+    _savePause = true;
+    store::Preferences& prefs = GameServices::Prefs();
+    prefs.DeleteAll();
+    prefs.Flush();
+}
+
+double Save::SantaClick() const {
+    const double level = SantaLevel;
+    return 0.07 * level * std::pow(1.02, level) + level + 1.0;
+}
+
+double Save::GPCwithBuff() const {
+    // The tap bonus factor is a single-precision value in the balance, widened for the product.
+    const float factor = 1.0f + static_cast<float>(_assetData->AlbaLv20BuffPercent()) * 0.01f;
+    return SantaClick() * static_cast<double>(factor);
+}
+
+double Save::SantaCost() const {
+    const double level = SantaLevel;
+    return 10.0 * std::pow(1.05, level) + 100.0 * std::pow(1.03, level) - 10.0;
+}
+
+double Save::GoldPerSec() const {
+    double total = 0.0;
+    for (const auto& alba : _assetData->AlbaDatas()) {
+        total += alba.AlbaTick() * alba.Level();
+    }
+    return total;
+}
+
+void Save::OnApplicationPause(bool paused) {
+    if (paused) {
+        SaveAll();
+    }
+}
+
+void Save::OnApplicationQuit() {
+    SaveAll();
+}

@@ -1,0 +1,79 @@
+// The game state: currencies, Santa's level, the holdings and the achievement progress; loads them at
+// start-up, writes them when they change, every minute and when the app leaves, and can delete everything.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "achievements/AchievementData.h"
+#include "core/Singleton.h"
+#include "economy/AssetData.h"
+
+class Save : public Singleton<Save> {
+public:
+    static constexpr double FIRST_AUTO_SAVE_DELAY = 10.0;  // StartAutoSave waits this long, then AutoSave too
+    static constexpr double AUTO_SAVE_PERIOD = 60.0;
+
+    void Init();
+    void Load();
+    void StartAutoSave();
+    void AutoSave();
+    void SaveAll();
+    void SaveMoney();
+    void SaveCEO();
+
+    void AddTeddy(double cnt, bool saving);
+    void SubtractTeddy(double cnt, bool saving);
+    void AddMana(int cnt);
+    void SubtractMana(int cnt);
+    void AddGoldenMana(int cnt);
+    void SubtractGoldenMana(int cnt);
+    void SetGPC();
+    void SetAlbaTick();
+    void SaveShowAdCnt();
+    void SaveReward(std::string_view code);
+    // Pauses saving and deletes every stored key; the caller reloads the scene.
+    void AllDel();
+
+    double Teddy() const { return _teddy; }
+    int Mana() const { return _mana; }
+    int GoldenMana() const { return _golden_mana; }
+    double GPC() const { return _gpc; }
+    double GPS() const { return _gps; }
+    void SetGPS(double gps) { _gps = gps; }
+    double SantaClick() const;
+    double GPCwithBuff() const;
+    double SantaCost() const;
+    double GoldPerSec() const;
+
+    bool IsSavePaused() const { return _savePause; }
+    void SetSavePause(bool paused) { _savePause = paused; }
+
+    AssetData& GetAssetData() { return *_assetData; }
+    const AssetData& GetAssetData() const { return *_assetData; }
+    AchievementData& GetAchievementData() { return *_achievementData; }
+    const AchievementData& GetAchievementData() const { return *_achievementData; }
+
+    int SantaLevel = 0;
+    int _getManaSec = 0;
+    int _gpcBooster = -1;
+    int _gpcSec = 0;
+    int _clickMissionBooster = -1;
+    int _clickMissionSec = 0;
+    int sawAdCnt = 0;
+
+protected:
+    void Awake() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    std::unique_ptr<AssetData> _assetData = std::make_unique<AssetData>();
+    std::unique_ptr<AchievementData> _achievementData = std::make_unique<AchievementData>();
+    bool _savePause = false;
+    double _teddy = 0.0;
+    int _mana = 0;
+    int _golden_mana = 0;
+    double _gpc = 0.0;
+    double _gps = 0.0;
+};
