@@ -1,0 +1,15 @@
+#include "scene/GameManagers.h"
+
+#include "core/GameManager.h"
+#include "core/Save.h"
+#include "economy/AssetManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
+#include "time/TimeManager.h"
+
+void BuildGameManagers(engine::Runtime& runtime) {
+    runtime.CreateObject("Save")->AddComponent<Save>();
+    runtime.CreateObject("TimeManager")->AddComponent<TimeManager>();
+    runtime.CreateObject("AssetManager")->AddComponent<AssetManager>();
+    runtime.CreateObject("GameManager")->AddComponent<GameManager>();
+}

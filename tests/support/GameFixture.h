@@ -1,0 +1,68 @@
+// A fresh headless game on in-memory services: the managers' scene, frames stepped at 1/60 s.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameServices.h"
+#include "core/Save.h"
+#include "platform/engine/Runtime.h"
+#include "platform/services/MemoryLocalization.h"
+#include "platform/store/MemoryPreferences.h"
+#include "scene/GameManagers.h"
+
+class GameFixture : public ::testing::Test {
+protected:
+    static constexpr double FRAME = 1.0 / 60.0;
+    static constexpr const char* SCENE = "Main";
+
+    void SetUp() override { SetUpRuntimeAgain(); }
+
+    // A new runtime on the same services: a restart of the program.
+    void SetUpRuntimeAgain() {
+        GameServices::Provide({&prefs, &localization});
+        runtime = std::make_unique<engine::Runtime>();
+        runtime->Log().AddSink([this](std::string_view line) { log.emplace_back(line); });
+        runtime->Scenes().RegisterBuilder(SCENE, [](engine::Runtime& rt) { BuildGameManagers(rt); });
+        if (started) {
+            StartGame();
+        }
+    }
+
+    void TearDown() override {
+        runtime.reset();
+        GameServices::Clear();
+    }
+
+    void StartGame() {
+        started = true;
+        runtime->Scenes().LoadScene(SCENE);
+    }
+
+    void RunSeconds(double seconds) {
+        const int frames = static_cast<int>(seconds * 60.0 + 0.5);
+        for (int i = 0; i < frames; ++i) {
+            runtime->Step(FRAME);
+        }
+    }
+
+    int CountLog(std::string_view line) const {
+        int n = 0;
+        for (const auto& entry : log) {
+            n += entry == line ? 1 : 0;
+        }
+        return n;
+    }
+
+    Save& save() { return *Save::Instance(); }
+    AssetData& assets() { return Save::Instance()->GetAssetData(); }
+
+    store::MemoryPreferences prefs;
+    services::MemoryLocalization localization;
+    std::unique_ptr<engine::Runtime> runtime;
+    std::vector<std::string> log;
+    bool started = false;
+};
