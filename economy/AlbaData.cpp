@@ -149,3 +149,8 @@ void AlbaData::CollectGift(int cnt) {
     }
     GameServices::Prefs().SetInt(Keys().collectableGiftCnt[static_cast<size_t>(_index)], _collectableGiftCnt);
 }
+
+void AlbaData::AddMadeGiftCnt(int cnt) {
+    _madeGiftCnt += cnt;
+    GameServices::Prefs().SetInt(Keys().madeGiftCnt[static_cast<size_t>(_index)], _madeGiftCnt);
+}

@@ -41,6 +41,8 @@ public:
     void MakeGift();
     // 0 collects every waiting gift; more than are waiting collects nothing.
     void CollectGift(int cnt);
+    // Developer tools only: counts gifts as made without holding them, to open the later shops.
+    void AddMadeGiftCnt(int cnt);
 
 private:
     int _level;

@@ -1,0 +1,179 @@
+#include "core/DebugCommands.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include "core/ClearAll.h"
+#include "core/Save.h"
+#include "data/Config.h"
+#include "economy/AssetManager.h"
+
+namespace {
+
+enum class eArg { Int, Double, Kind };
+
+struct CommandShape {
+    std::vector<eArg> args;
+    const char* usage;
+};
+
+const std::map<std::string, CommandShape, std::less<>>& Shapes() {
+    static const std::map<std::string, CommandShape, std::less<>> shapes{
+        {"add-teddy", {{eArg::Double}, "add-teddy AMOUNT"}},
+        {"add-mana", {{eArg::Int}, "add-mana N"}},
+        {"add-golden-mana", {{eArg::Int}, "add-golden-mana N"}},
+        {"add-made-gifts", {{eArg::Int}, "add-made-gifts N"}},
+        {"set-alba-levels", {{eArg::Int}, "set-alba-levels LEVEL"}},
+        {"levelup", {{eArg::Int}, "levelup WORKER"}},
+        {"buy", {{eArg::Kind, eArg::Int}, "buy KIND INDEX"}},
+        {"sell", {{eArg::Kind, eArg::Int}, "sell KIND INDEX"}},
+        {"delete-all", {{}, "delete-all"}},
+    };
+    return shapes;
+}
+
+std::optional<eAssetType> ParseKind(const std::string& text) {
+    static const std::map<std::string, eAssetType, std::less<>> kinds{
+        {"Deer", eAssetType::Deer},         {"TreeDeco", eAssetType::TreeDeco},
+        {"Interior", eAssetType::Interior}, {"Happiness", eAssetType::Happiness},
+        {"Factory", eAssetType::Factory},   {"ChainStore", eAssetType::ChainStore},
+    };
+    auto it = kinds.find(text);
+    return it == kinds.end() ? std::nullopt : std::optional(it->second);
+}
+
+std::optional<int> ParseInt(const std::string& text) {
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && ptr == text.data() + text.size() ? std::optional(value) : std::nullopt;
+}
+
+std::optional<double> ParseDouble(const std::string& text) {
+    double value = 0.0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(value)
+               ? std::optional(value)
+               : std::nullopt;
+}
+
+bool Fail(std::string& error, std::string reason) {
+    error = std::move(reason);
+    return false;
+}
+
+bool LevelUpWorker(Save& save, int index, std::string& error) {
+    AlbaData& alba = save.GetAssetData().Alba(index);
+    const double cost = alba.LevelUpCost();
+    if (save.Teddy() < cost) {
+        return Fail(error, "worker " + std::to_string(index) + " needs " + std::to_string(cost) + " gold");
+    }
+    save.SubtractTeddy(cost, true);
+    alba.LevelUp();
+    save.SetAlbaTick();
+    return true;
+}
+
+void SetAlbaLevels(Save& save, int level) {
+    for (AlbaData& alba : save.GetAssetData().AlbaDatas()) {
+        while (alba.Level() < level) {
+            alba.LevelUp();
+        }
+    }
+    save.SetAlbaTick();
+    save.SetGPC();
+}
+
+bool Buy(Save& save, eAssetType kind, int index, std::string& error) {
+    const double price = kind == eAssetType::ChainStore ? Config::CHAINSTORE_PRICE[static_cast<size_t>(index)]
+                                                        : Config::GetOldPrice(kind, index);
+    if (save.Teddy() < price) {
+        return Fail(error, "the purchase needs " + std::to_string(price) + " gold");
+    }
+    save.SubtractTeddy(price, true);
+    if (kind == eAssetType::ChainStore) {
+        save.GetAssetData().PurchaseChainStore(index);
+    } else {
+        save.GetAssetData().PurchaseAssetAndCheckHavePurchased(kind, index);
+    }
+    save.SetAlbaTick();
+    if (AssetManager* manager = AssetManager::Instance()) {
+        manager->CheckEarnedProcess();
+    }
+    return true;
+}
+
+void Sell(Save& save, eAssetType kind, int index) {
+    save.GetAssetData().SellAsset(kind, index);
+    save.SetAlbaTick();
+    if (AssetManager* manager = AssetManager::Instance()) {
+        manager->CheckEarnedProcess();
+    }
+}
+
+}  // namespace
+
+std::string DebugCommands::Validate(const std::vector<std::string>& args) {
+    if (args.empty()) {
+        return "debug needs a command";
+    }
+    auto it = Shapes().find(args[0]);
+    if (it == Shapes().end()) {
+        return "unknown debug command '" + args[0] + "'";
+    }
+    const CommandShape& shape = it->second;
+    if (args.size() != shape.args.size() + 1) {
+        return std::string("usage: debug ") + shape.usage;
+    }
+    for (size_t i = 0; i < shape.args.size(); ++i) {
+        const std::string& arg = args[i + 1];
+        const bool ok = shape.args[i] == eArg::Int      ? ParseInt(arg).has_value()
+                        : shape.args[i] == eArg::Double ? ParseDouble(arg).has_value()
+                                                        : ParseKind(arg).has_value();
+        if (!ok) {
+            return "'" + arg + "' is not valid here; usage: debug " + shape.usage;
+        }
+    }
+    if (shape.args.size() == 2 && shape.args[0] == eArg::Kind) {
+        const int index = *ParseInt(args[2]);
+        if (index < 0 || index >= AssetData::ItemCount(*ParseKind(args[1]))) {
+            return "no " + args[1] + " item " + args[2];
+        }
+    }
+    if (args[0] == "levelup" && (*ParseInt(args[1]) < 0 || *ParseInt(args[1]) >= AlbaConfig::ALBA_CNT)) {
+        return "no worker " + args[1];
+    }
+    return {};
+}
+
+bool DebugCommands::Run(const std::vector<std::string>& args, std::string& error) {
+    if (std::string invalid = Validate(args); !invalid.empty()) {
+        return Fail(error, invalid);
+    }
+    Save* save = Save::Instance();
+    if (save == nullptr) {
+        return Fail(error, "the game has not started");
+    }
+    const std::string& command = args[0];
+    if (command == "add-teddy") {
+        save->AddTeddy(*ParseDouble(args[1]), true);
+    } else if (command == "add-mana") {
+        save->AddMana(*ParseInt(args[1]));
+    } else if (command == "add-golden-mana") {
+        save->AddGoldenMana(*ParseInt(args[1]));
+    } else if (command == "add-made-gifts") {
+        save->GetAssetData().Alba(0).AddMadeGiftCnt(*ParseInt(args[1]));
+    } else if (command == "set-alba-levels") {
+        SetAlbaLevels(*save, *ParseInt(args[1]));
+    } else if (command == "levelup") {
+        return LevelUpWorker(*save, *ParseInt(args[1]), error);
+    } else if (command == "buy") {
+        return Buy(*save, *ParseKind(args[1]), *ParseInt(args[2]), error);
+    } else if (command == "sell") {
+        Sell(*save, *ParseKind(args[1]), *ParseInt(args[2]));
+    } else if (command == "delete-all") {
+        ConfirmClearAll();
+    }
+    return true;
+}

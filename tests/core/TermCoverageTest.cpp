@@ -1,0 +1,70 @@
+// Every term the game's code looks up must have a text in each complete language.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const GAME_FOLDERS[] = {"core",     "data",  "economy", "play", "time", "screens", "achievements",
+                                    "tutorial", "story", "cloud",   "ads",  "ui",   "world",   "scene"};
+
+// Terms are looked up as Get("Key") / Term("Key"), or named by constants ending in _TERM; a family of
+// numbered terms is named by a _TERM_PREFIX constant and listed with its range here.
+std::set<std::string> TermsUsedByCode() {
+    const std::regex lookup(R"((?:\bGet|\bTerm)\(\s*"([A-Za-z0-9_@ .-]+)\")");
+    const std::regex constant(R"(_TERM\s*=\s*"([^"]+)\")");
+    std::set<std::string> terms;
+    for (const char* folder : GAME_FOLDERS) {
+        const fs::path dir = fs::path(JW_SOURCE_DIR) / folder;
+        if (!fs::exists(dir)) {
+            continue;
+        }
+        for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+            const auto ext = entry.path().extension();
+            if (ext != ".cpp" && ext != ".h") {
+                continue;
+            }
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string source = text.str();
+            for (const std::regex* re : {&lookup, &constant}) {
+                for (std::sregex_iterator it(source.begin(), source.end(), *re), end; it != end; ++it) {
+                    terms.insert((*it)[1]);
+                }
+            }
+        }
+    }
+    // The unit names of the gold formatter: unit1 ... unit15.
+    for (int i = 1; i <= 15; ++i) {
+        terms.insert("unit" + std::to_string(i));
+    }
+    return terms;
+}
+
+nlohmann::json TermFile(const std::string& language) {
+    std::ifstream in(fs::path(JW_SOURCE_DIR) / "assets" / "i18n" / (language + ".json"));
+    return nlohmann::json::parse(in);
+}
+
+TEST(TermCoverage, EveryTermTheCodeUsesHasATextInEnglishAndKorean) {
+    const std::set<std::string> terms = TermsUsedByCode();
+    // The scan must see the formatter's currency term, or it is looking at nothing.
+    ASSERT_TRUE(terms.contains("Won"));
+    for (const char* language : {"en", "ko"}) {
+        const nlohmann::json file = TermFile(language);
+        for (const std::string& term : terms) {
+            EXPECT_TRUE(file.contains(term)) << language << ".json lacks the term '" << term << "'";
+        }
+    }
+}
+
+}  // namespace
