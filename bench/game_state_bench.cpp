@@ -1,0 +1,124 @@
+// The cost of saving and loading a late-game state: every worker hired, every asset owned.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/GameServices.h"
+#include "core/Save.h"
+#include "economy/AssetManager.h"
+#include "platform/engine/Runtime.h"
+#include "platform/services/MemoryLocalization.h"
+#include "platform/store/SqlitePreferences.h"
+#include "scene/GameManagers.h"
+#include "time/TimeManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path BenchDir(const char* name) {
+    const fs::path dir = fs::temp_directory_path() / ("jingleworks-bench-" + std::string(name));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+// A running game on a store file.
+struct Game {
+    explicit Game(const fs::path& dir) {
+        prefs = store::SqlitePreferences::OpenInDirectory(dir, {}).prefs;
+        GameServices::Provide({prefs.get(), &localization});
+        runtime = std::make_unique<engine::Runtime>();
+        runtime->Scenes().RegisterBuilder("Main", [](engine::Runtime& rt) { BuildGameManagers(rt); });
+        runtime->Scenes().LoadScene("Main");
+    }
+    ~Game() {
+        runtime.reset();
+        GameServices::Clear();
+    }
+    void RunUntilStarted() {
+        while (!TimeManager::Instance()->GameStarted()) {
+            runtime->Step(1.0 / 60.0);
+        }
+    }
+
+    services::MemoryLocalization localization;
+    std::unique_ptr<store::SqlitePreferences> prefs;
+    std::unique_ptr<engine::Runtime> runtime;
+};
+
+void MakeLateGame(Game& game) {
+    Save& save = *Save::Instance();
+    AssetData& assets = save.GetAssetData();
+    for (AlbaData& alba : assets.AlbaDatas()) {
+        while (alba.Level() < 150) {
+            alba.LevelUp();
+        }
+        alba.MakeGiftLevelUp();
+        alba.MakeGift();
+    }
+    for (int k = ToInt(eAssetType::Deer); k <= ToInt(eAssetType::Factory); ++k) {
+        for (int i = 0; i < AssetData::ItemCount(static_cast<eAssetType>(k)); ++i) {
+            assets.PurchaseAssetAndCheckHavePurchased(static_cast<eAssetType>(k), i);
+        }
+    }
+    for (int i = 0; i < AssetData::ItemCount(eAssetType::ChainStore); ++i) {
+        assets.PurchaseChainStore(i);
+    }
+    save.AddTeddy(1e30, true);
+    save.AddMana(500);
+    save.SantaLevel = 900;
+    save.SaveAll();
+    game.runtime->Step(1.0 / 60.0);
+}
+
+void BM_SaveAllAndFlushLateGame(benchmark::State& state) {
+    Game game(BenchDir("saveall"));
+    game.RunUntilStarted();
+    MakeLateGame(game);
+    Save& save = *Save::Instance();
+    AssetData& assets = save.GetAssetData();
+    for (auto _ : state) {
+        // One second of play: every value moves, so every key is written for real.
+        save.AddTeddy(1.0, false);
+        for (int k = ToInt(eAssetType::Deer); k <= ToInt(eAssetType::ChainStore); ++k) {
+            for (int i = 0; i < AssetData::ItemCount(static_cast<eAssetType>(k)); ++i) {
+                assets.IncreaseAssetEarnedPrice(static_cast<eAssetType>(k), i);
+            }
+        }
+        save.SaveAll();
+    }
+}
+BENCHMARK(BM_SaveAllAndFlushLateGame)->Unit(benchmark::kMillisecond);
+
+void BM_SingleKeyWrite(benchmark::State& state) {
+    Game game(BenchDir("onekey"));
+    store::Preferences& prefs = GameServices::Prefs();
+    prefs.SetDouble("Teddy", 1.0);
+    double value = 1.0;
+    for (auto _ : state) {
+        value += 1.0;
+        prefs.SetDouble("Teddy", value);
+    }
+    benchmark::DoNotOptimize(value);
+}
+BENCHMARK(BM_SingleKeyWrite);
+
+void BM_StartUpToGameStartLateGame(benchmark::State& state) {
+    const fs::path dir = BenchDir("startup");
+    {
+        Game game(dir);
+        game.RunUntilStarted();
+        MakeLateGame(game);
+    }
+    for (auto _ : state) {
+        Game game(dir);
+        game.RunUntilStarted();
+        benchmark::DoNotOptimize(Save::Instance()->Teddy());
+    }
+}
+// Processor time is the figure that counts: the two seconds of game time are frames, not waiting.
+BENCHMARK(BM_StartUpToGameStartLateGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
