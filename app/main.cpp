@@ -1,2 +1,17 @@
-// Entry point of the game binary; the hosts are wired here.
-int main() { return 0; }
+// Entry point of the game binary: reads the command line and hands it to the app.
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const CommandLineResult parsed = CommandLine::Parse(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "jingleworks: " << parsed.error << '\n' << CommandLine::Usage();
+        return App::EXIT_SETUP;
+    }
+    return App::Run(parsed.options);
+}

@@ -1,6 +1,8 @@
 // What an automation script needs from the host that runs it; the headless and the SDL host both offer it.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -24,5 +26,12 @@ public:
     // Saves the last drawn frame as PNG; hosts without a window return false with a reason.
     virtual bool Screenshot(const std::string& path, std::string& error) = 0;
 };
+
+// Frames of `frameTime` that make up `seconds`, rounded up; the small allowance keeps 1 s at 60 frames of
+// 1/60 s although 1/60 is not exact in binary.
+inline int64_t FramesFor(double seconds, double frameTime) {
+    const double frames = std::ceil(seconds / frameTime - 1e-9);
+    return frames > 0.0 ? static_cast<int64_t>(frames) : 0;
+}
 
 }  // namespace headless

@@ -1,0 +1,130 @@
+#include "app/App.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "app/DataDirectory.h"
+#include "app/GameSetup.h"
+#include "platform/headless/HeadlessHost.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/services/JsonLocalization.h"
+#include "platform/services/Settings.h"
+#include "platform/store/SqlitePreferences.h"
+
+namespace {
+
+constexpr const char* LANGUAGE_FILE = "language.json";
+// Headless runs must not depend on the machine's locale, so they always start in English.
+constexpr const char* HEADLESS_LANGUAGE = "en";
+
+void ToStderr(std::string_view line) {
+    std::cerr << line << '\n';
+}
+
+bool LoadSettings(const AppOptions& options, services::Settings& settings) {
+    if (options.config.empty()) {
+        return true;
+    }
+    services::SettingsLoad load = services::Settings::Load(options.config);
+    if (!load.error.empty()) {
+        std::cerr << "jingleworks: " << load.error << '\n';
+        return false;
+    }
+    for (const std::string& warning : load.warnings) {
+        std::cerr << "jingleworks: " << warning << '\n';
+    }
+    settings = std::move(load.settings);
+    return true;
+}
+
+bool PrepareDataDirectory(const AppOptions& options, std::filesystem::path& dataDir) {
+    std::string error;
+    dataDir = options.dataDir.empty() ? DataDirectory::Default(std::getenv, error)
+                                      : std::filesystem::path(options.dataDir);
+    if (dataDir.empty() || !DataDirectory::Prepare(dataDir, error)) {
+        std::cerr << "jingleworks: " << error << '\n';
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::filesystem::path App::AssetsDirectory() {
+    return std::filesystem::path(JW_SOURCE_DIR) / "assets";
+}
+
+int App::Run(const AppOptions& options) {
+    if (options.help) {
+        std::cout << CommandLine::Usage();
+        return EXIT_OK;
+    }
+    services::Settings settings;
+    if (!LoadSettings(options, settings)) {
+        return EXIT_SETUP;
+    }
+    headless::ScriptRunner runner(std::cout, std::cerr);
+    GameSetup::AddScriptCommands(runner);
+    std::optional<headless::Script> script;
+    if (!options.script.empty()) {
+        script = runner.ParseFile(options.script);
+        if (!runner.Check(*script)) {
+            return EXIT_SETUP;
+        }
+    }
+    std::filesystem::path dataDir;
+    if (!PrepareDataDirectory(options, dataDir)) {
+        return EXIT_SETUP;
+    }
+    store::OpenResult opened = store::SqlitePreferences::OpenInDirectory(
+        dataDir, {[](const std::string& line) { ToStderr(line); }, 250});
+    if (opened.outcome == store::eOpenOutcome::Failed) {
+        std::cerr << "jingleworks: " << opened.reason << '\n';
+        return EXIT_SETUP;
+    }
+    if (opened.outcome == store::eOpenOutcome::MovedAside) {
+        std::cerr << "jingleworks: the saved game could not be read (" << opened.reason
+                  << "); it was kept as " << opened.movedAsidePath.string() << " and a new game begins\n";
+    }
+    store::Preferences& prefs = *opened.prefs;
+    const std::string language =
+        options.headless ? HEADLESS_LANGUAGE : services::JsonLocalization::DeviceLanguageFromEnvironment();
+    services::JsonLocalization localization(AssetsDirectory() / "i18n", dataDir / LANGUAGE_FILE, language,
+                                            [](const std::string& line) { ToStderr(line); });
+    GameSetup setup(prefs, localization);
+    const int code = options.headless ? RunHeadless(options, script, runner, prefs)
+                                      : RunWindowed(options, script, runner, prefs);
+    if (!prefs.Flush()) {
+        std::cerr << "jingleworks: the last changes could not be saved to " << dataDir.string() << '\n';
+        return code == EXIT_OK ? EXIT_FAILED : code;
+    }
+    return code;
+}
+
+int App::RunHeadless(const AppOptions& options, const std::optional<headless::Script>& script,
+                     headless::ScriptRunner& runner, store::Preferences& prefs) {
+    headless::HeadlessHost host(options.host);
+    engine::Runtime& runtime = host.GetRuntime();
+    runtime.Log().AddSink(ToStderr);
+    GameSetup::Start(runtime);
+    int code = EXIT_OK;
+    if (script) {
+        runner.SetPreferences(&prefs);
+        code = runner.Run(*script, host);
+    } else {
+        host.RunSeconds(options.runSeconds);
+    }
+    // The game saves when it hears quit, whether the script ended with quit or not.
+    if (!runtime.QuitRequested()) {
+        runtime.Quit();
+        host.RunFrames(1);
+    }
+    return code;
+}
+
+int App::RunWindowed(const AppOptions& /*options*/, const std::optional<headless::Script>& /*script*/,
+                     headless::ScriptRunner& /*runner*/, store::Preferences& /*prefs*/) {
+    std::cerr << "jingleworks: this build has no windowed host yet; run it with --headless\n";
+    return EXIT_SETUP;
+}

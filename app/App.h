@@ -1,0 +1,35 @@
+// The game program from its command line to its exit code: settings, script, data directory and store
+// are checked in that order before the game starts, so a mistake in any of them changes nothing.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "app/CommandLine.h"
+#include "platform/headless/Script.h"
+
+namespace headless {
+class ScriptRunner;
+}
+namespace store {
+class Preferences;
+}
+
+class App {
+public:
+    static constexpr int EXIT_OK = 0;
+    static constexpr int EXIT_FAILED = 1;
+    // Bad command line, configuration, script, data directory or store.
+    static constexpr int EXIT_SETUP = 2;
+
+    static int Run(const AppOptions& options);
+
+    // Where the scene's sprites and term files are found.
+    static std::filesystem::path AssetsDirectory();
+
+private:
+    static int RunHeadless(const AppOptions& options, const std::optional<headless::Script>& script,
+                           headless::ScriptRunner& runner, store::Preferences& prefs);
+    static int RunWindowed(const AppOptions& options, const std::optional<headless::Script>& script,
+                           headless::ScriptRunner& runner, store::Preferences& prefs);
+};

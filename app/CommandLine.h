@@ -1,0 +1,34 @@
+// The game binary's command line: which host runs, the script, the data and configuration files, and the
+// headless host's screen, seed, frame time and clock.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/headless/HeadlessHost.h"
+
+struct AppOptions {
+    bool headless = false;
+    bool help = false;
+    std::string script;   // empty: no script
+    std::string dataDir;  // empty: the platform's user data folder
+    std::string config;   // empty: every setting at its default
+    // Headless without a script runs this long and quits; 0 starts the game and quits at once.
+    double runSeconds = 0.0;
+    headless::HeadlessOptions host;
+};
+
+struct CommandLineResult {
+    AppOptions options;
+    std::string error;  // empty when the command line was understood
+};
+
+class CommandLine {
+public:
+    static CommandLineResult Parse(std::span<const std::string_view> args);
+    static std::string Usage();
+};

@@ -1,0 +1,32 @@
+#include "app/GameSetup.h"
+
+#include "core/DebugCommands.h"
+#include "core/GameServices.h"
+#include "core/GameStateDump.h"
+#include "platform/engine/Runtime.h"
+#include "platform/headless/ScriptRunner.h"
+#include "scene/GameManagers.h"
+#include "scene/PlaceholderScene.h"
+
+GameSetup::GameSetup(store::Preferences& prefs, services::Localization& localization) {
+    GameServices::Provide({&prefs, &localization});
+}
+
+GameSetup::~GameSetup() {
+    GameServices::Clear();
+}
+
+void GameSetup::BuildScene(engine::Runtime& runtime) {
+    BuildGameManagers(runtime);
+    PlaceholderScene::Build(runtime);
+}
+
+void GameSetup::Start(engine::Runtime& runtime) {
+    runtime.Scenes().RegisterBuilder(SCENE, BuildScene);
+    runtime.Scenes().LoadScene(SCENE);
+}
+
+void GameSetup::AddScriptCommands(headless::ScriptRunner& runner) {
+    runner.RegisterCommand(DebugCommands::NAME, DebugCommands::Validate, DebugCommands::Run);
+    runner.SetGameState(DumpGameState);
+}

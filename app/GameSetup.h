@@ -1,0 +1,33 @@
+// Hands the game its services and builds the scene "Main": the game's managers and, until the real scene
+// exists, the placeholder picture with its button. Both hosts start the game through here.
+#pragma once
+
+namespace engine {
+class Runtime;
+}
+namespace headless {
+class ScriptRunner;
+}
+namespace services {
+class Localization;
+}
+namespace store {
+class Preferences;
+}
+
+class GameSetup {
+public:
+    static constexpr const char* SCENE = "Main";
+
+    // The services must outlive this object; it takes them back from the game when it goes.
+    GameSetup(store::Preferences& prefs, services::Localization& localization);
+    ~GameSetup();
+    GameSetup(const GameSetup&) = delete;
+    GameSetup& operator=(const GameSetup&) = delete;
+
+    static void BuildScene(engine::Runtime& runtime);
+    // Registers the scene and loads it.
+    static void Start(engine::Runtime& runtime);
+    // The game's own script commands ("debug ...") and its part of the dump.
+    static void AddScriptCommands(headless::ScriptRunner& runner);
+};

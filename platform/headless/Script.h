@@ -1,0 +1,75 @@
+// A parsed automation script: one step per command line, each remembering its line for messages.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Input.h"
+#include "platform/engine/Math.h"
+#include "platform/store/Preferences.h"
+
+namespace headless {
+
+enum class eScriptCommand {
+    Wait,
+    Frames,
+    Tap,
+    Touch,
+    Press,
+    Down,
+    Up,
+    KeyBack,
+    Pause,
+    Resume,
+    Quit,
+    ClockSet,
+    ClockAdvance,
+    Net,
+    PrefGet,
+    PrefSet,
+    Dump,
+    Expect,
+    Screenshot,
+    Extension,
+};
+
+enum class eExpectProperty { Text, Active, Effective, Interactable, Fill, Value, Sprite };
+enum class eExpectOp { Equal, NotEqual, Contains, Less, Greater };
+
+// Only the fields of the step's command are set.
+struct ScriptStep {
+    eScriptCommand command = eScriptCommand::Wait;
+    int line = 0;
+    double seconds = 0.0;  // wait, clock +/-
+    int count = 0;         // frames
+    int fingerId = 0;      // touch (tap is finger 0)
+    // tap, touch: script pixels, origin at the top left like a screenshot
+    engine::Vec2 point;
+    engine::eTouchPhase phase = engine::eTouchPhase::Began;
+    std::string path;  // press, down, up, expect: an object path
+    std::string key;   // pref
+    store::eValueType valueType = store::eValueType::Int;
+    std::string text;  // clock: the local time; pref set and expect: the value
+    eExpectProperty property = eExpectProperty::Text;
+    eExpectOp op = eExpectOp::Equal;
+    bool on = false;                // net
+    std::string file;               // dump (empty: standard output), screenshot
+    std::string name;               // extension: the command word
+    std::vector<std::string> args;  // extension: the words after it
+    std::string source;             // the line as written, for messages
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string reason;
+};
+
+struct Script {
+    std::string fileName;
+    std::vector<ScriptStep> steps;
+    std::vector<ScriptError> errors;  // a script with errors is never run
+
+    bool Ok() const { return errors.empty(); }
+};
+
+}  // namespace headless

@@ -1,0 +1,416 @@
+#include "platform/headless/ScriptParser.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <span>
+
+#include "platform/headless/VirtualClock.h"
+
+namespace headless {
+
+namespace {
+
+using Words = std::span<const std::string>;
+using Parse = std::string (*)(Words args, ScriptStep& step);
+
+// Longer waits than this are a typo, and their frame count would not fit a counter.
+constexpr double MAX_SECONDS = 1e8;
+
+bool ToDouble(const std::string& word, double& value) {
+    const char* end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    return ec == std::errc{} && ptr == end && std::isfinite(value);
+}
+
+bool ToInt(const std::string& word, int& value) {
+    const char* end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    return ec == std::errc{} && ptr == end;
+}
+
+bool ToFloat(const std::string& word) {
+    float value = 0.0f;
+    const char* end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    return ec == std::errc{} && ptr == end && std::isfinite(value);
+}
+
+std::string Count(Words args, size_t expected, const char* usage) {
+    return args.size() == expected ? "" : std::string("usage: ") + usage;
+}
+
+std::string ParsePoint(const std::string& x, const std::string& y, ScriptStep& step) {
+    double px = 0.0;
+    double py = 0.0;
+    if (!ToDouble(x, px) || !ToDouble(y, py)) {
+        return "X and Y must be numbers (screen pixels from the top left)";
+    }
+    step.point = {static_cast<float>(px), static_cast<float>(py)};
+    return "";
+}
+
+std::string ParseWait(Words args, ScriptStep& step) {
+    if (auto e = Count(args, 1, "wait SECONDS"); !e.empty()) {
+        return e;
+    }
+    if (!ToDouble(args[0], step.seconds) || step.seconds < 0.0 || step.seconds > MAX_SECONDS) {
+        return "SECONDS must be a number from 0 to 100000000";
+    }
+    return "";
+}
+
+std::string ParseFrames(Words args, ScriptStep& step) {
+    if (auto e = Count(args, 1, "frames N"); !e.empty()) {
+        return e;
+    }
+    if (!ToInt(args[0], step.count) || step.count < 0) {
+        return "N must be a whole number of frames, 0 or more";
+    }
+    return "";
+}
+
+std::string ParseTap(Words args, ScriptStep& step) {
+    if (auto e = Count(args, 2, "tap X Y"); !e.empty()) {
+        return e;
+    }
+    return ParsePoint(args[0], args[1], step);
+}
+
+std::string ParseTouch(Words args, ScriptStep& step) {
+    if (auto e = Count(args, 4, "touch ID began|moved|stationary|ended X Y"); !e.empty()) {
+        return e;
+    }
+    if (!ToInt(args[0], step.fingerId) || step.fingerId < 0) {
+        return "ID must be a finger number, 0 or more";
+    }
+    static const std::map<std::string, engine::eTouchPhase, std::less<>> PHASES{
+        {"began", engine::eTouchPhase::Began},
+        {"moved", engine::eTouchPhase::Moved},
+        {"stationary", engine::eTouchPhase::Stationary},
+        {"ended", engine::eTouchPhase::Ended}};
+    const auto phase = PHASES.find(args[1]);
+    if (phase == PHASES.end()) {
+        return "the phase must be began, moved, stationary or ended, not '" + args[1] + "'";
+    }
+    step.phase = phase->second;
+    return ParsePoint(args[2], args[3], step);
+}
+
+std::string ParsePath(Words args, ScriptStep& step) {
+    if (args.size() != 1 || args[0].empty()) {
+        return "usage: press|down|up PATH (one object path, quoted if it has spaces)";
+    }
+    step.path = args[0];
+    return "";
+}
+
+std::string ParseKey(Words args, ScriptStep& /*step*/) {
+    if (args.size() != 1 || args[0] != "back") {
+        return "usage: key back (the only key there is)";
+    }
+    return "";
+}
+
+std::string ParseNoArgs(Words args, ScriptStep& /*step*/) {
+    return args.empty() ? "" : "this command takes no arguments";
+}
+
+std::string ParseClock(Words args, ScriptStep& step) {
+    if (args.size() != 1) {
+        return "usage: clock \"yyyy/MM/dd HH:mm:ss\" or clock +SECONDS (quote the time: it has a space)";
+    }
+    const std::string& arg = args[0];
+    if (!arg.empty() && (arg[0] == '+' || arg[0] == '-')) {
+        // from_chars reads no leading '+'.
+        if (!ToDouble(arg[0] == '+' ? arg.substr(1) : arg, step.seconds) ||
+            std::abs(step.seconds) > MAX_SECONDS) {
+            return "the clock moves by +SECONDS or -SECONDS, a number up to 100000000";
+        }
+        step.command = eScriptCommand::ClockAdvance;
+        return "";
+    }
+    if (!VirtualClock::ParseTimeText(arg)) {
+        return "not a valid time \"yyyy/MM/dd HH:mm:ss\": " + arg;
+    }
+    step.command = eScriptCommand::ClockSet;
+    step.text = arg;
+    return "";
+}
+
+std::string ParseNet(Words args, ScriptStep& step) {
+    if (args.size() != 1 || (args[0] != "on" && args[0] != "off")) {
+        return "usage: net on|off";
+    }
+    step.on = args[0] == "on";
+    return "";
+}
+
+std::string CheckPrefValue(store::eValueType type, const std::string& value) {
+    int asInt = 0;
+    double asDouble = 0.0;
+    switch (type) {
+        case store::eValueType::Int:
+            return ToInt(value, asInt) ? "" : "an int value must be a whole number that fits 32 bits";
+        case store::eValueType::Float:
+            return ToFloat(value) ? "" : "a float value must be a number that fits a float";
+        case store::eValueType::Double:
+            return ToDouble(value, asDouble) ? "" : "a double value must be a number";
+        case store::eValueType::Bool:
+            return value == "true" || value == "false" ? "" : "a bool value must be true or false";
+        case store::eValueType::String:
+            return "";
+    }
+    return "unknown type";
+}
+
+std::string ParsePref(Words args, ScriptStep& step) {
+    constexpr const char* USAGE = "usage: pref get KEY or pref set KEY int|float|double|bool|string VALUE";
+    if (args.size() == 2 && args[0] == "get") {
+        step.command = eScriptCommand::PrefGet;
+        step.key = args[1];
+        return args[1].empty() ? "the key must not be empty" : "";
+    }
+    if (args.size() != 4 || args[0] != "set") {
+        return USAGE;
+    }
+    static const std::map<std::string, store::eValueType, std::less<>> TYPES{
+        {"int", store::eValueType::Int},
+        {"float", store::eValueType::Float},
+        {"double", store::eValueType::Double},
+        {"bool", store::eValueType::Bool},
+        {"string", store::eValueType::String}};
+    const auto type = TYPES.find(args[2]);
+    if (type == TYPES.end()) {
+        return "the type must be int, float, double, bool or string, not '" + args[2] + "'";
+    }
+    if (args[1].empty()) {
+        return "the key must not be empty";
+    }
+    step.command = eScriptCommand::PrefSet;
+    step.key = args[1];
+    step.valueType = type->second;
+    step.text = args[3];
+    return CheckPrefValue(step.valueType, step.text);
+}
+
+std::string ParseDump(Words args, ScriptStep& step) {
+    if (args.size() > 1) {
+        return "usage: dump [FILE]";
+    }
+    step.file = args.empty() ? "" : args[0];
+    return "";
+}
+
+struct PropertyRule {
+    eExpectProperty property;
+    bool numeric;  // compared as numbers: < and > apply, contains does not
+    bool boolean;  // true or false: only == and !=
+};
+
+std::string ParseExpect(Words args, ScriptStep& step) {
+    if (args.size() != 4) {
+        return "usage: expect PATH text|active|effective|interactable|fill|value|sprite ==|!=|contains|<|> "
+               "VALUE";
+    }
+    static const std::map<std::string, PropertyRule, std::less<>> PROPERTIES{
+        {"text", {eExpectProperty::Text, false, false}},
+        {"active", {eExpectProperty::Active, false, true}},
+        {"effective", {eExpectProperty::Effective, false, true}},
+        {"interactable", {eExpectProperty::Interactable, false, true}},
+        {"fill", {eExpectProperty::Fill, true, false}},
+        {"value", {eExpectProperty::Value, true, false}},
+        {"sprite", {eExpectProperty::Sprite, false, false}}};
+    static const std::map<std::string, eExpectOp, std::less<>> OPS{{"==", eExpectOp::Equal},
+                                                                   {"!=", eExpectOp::NotEqual},
+                                                                   {"contains", eExpectOp::Contains},
+                                                                   {"<", eExpectOp::Less},
+                                                                   {">", eExpectOp::Greater}};
+    const auto property = PROPERTIES.find(args[1]);
+    if (property == PROPERTIES.end()) {
+        return "unknown property '" + args[1] +
+               "' (text, active, effective, interactable, fill, value, sprite)";
+    }
+    const auto op = OPS.find(args[2]);
+    if (op == OPS.end()) {
+        return "unknown comparison '" + args[2] + "' (==, !=, contains, <, >)";
+    }
+    step.path = args[0];
+    step.property = property->second.property;
+    step.op = op->second;
+    step.text = args[3];
+    const bool ordered = step.op == eExpectOp::Less || step.op == eExpectOp::Greater;
+    const PropertyRule& rule = property->second;
+    if (rule.boolean) {
+        if (step.op != eExpectOp::Equal && step.op != eExpectOp::NotEqual) {
+            return args[1] + " is true or false: compare it with == or !=";
+        }
+        return step.text == "true" || step.text == "false" ? "" : args[1] + " is compared with true or false";
+    }
+    if (rule.numeric && step.op == eExpectOp::Contains) {
+        return args[1] + " is a number: compare it with ==, !=, < or >";
+    }
+    double number = 0.0;
+    if ((rule.numeric || ordered) && !ToDouble(step.text, number)) {
+        return "'" + step.text + "' is not a number";
+    }
+    if (ordered && step.property == eExpectProperty::Sprite) {
+        return "sprite is a name: compare it with ==, != or contains";
+    }
+    return "";
+}
+
+std::string ParseScreenshot(Words args, ScriptStep& step) {
+    if (args.size() != 1 || args[0].size() <= 4 || !args[0].ends_with(".png")) {
+        return "usage: screenshot FILE.png";
+    }
+    step.file = args[0];
+    return "";
+}
+
+struct BuiltIn {
+    std::string_view name;
+    eScriptCommand command;
+    Parse parse;
+};
+
+constexpr BuiltIn BUILT_INS[] = {
+    {"wait", eScriptCommand::Wait, ParseWait},
+    {"frames", eScriptCommand::Frames, ParseFrames},
+    {"tap", eScriptCommand::Tap, ParseTap},
+    {"touch", eScriptCommand::Touch, ParseTouch},
+    {"press", eScriptCommand::Press, ParsePath},
+    {"down", eScriptCommand::Down, ParsePath},
+    {"up", eScriptCommand::Up, ParsePath},
+    {"key", eScriptCommand::KeyBack, ParseKey},
+    {"pause", eScriptCommand::Pause, ParseNoArgs},
+    {"resume", eScriptCommand::Resume, ParseNoArgs},
+    {"quit", eScriptCommand::Quit, ParseNoArgs},
+    {"clock", eScriptCommand::ClockSet, ParseClock},
+    {"net", eScriptCommand::Net, ParseNet},
+    {"pref", eScriptCommand::PrefGet, ParsePref},
+    {"dump", eScriptCommand::Dump, ParseDump},
+    {"expect", eScriptCommand::Expect, ParseExpect},
+    {"screenshot", eScriptCommand::Screenshot, ParseScreenshot},
+};
+
+const BuiltIn* FindBuiltIn(std::string_view name) {
+    for (const BuiltIn& b : BUILT_INS) {
+        if (b.name == name) {
+            return &b;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool ScriptParser::IsBuiltIn(std::string_view name) {
+    return FindBuiltIn(name) != nullptr;
+}
+
+bool ScriptParser::AddExtension(std::string name, Validator validate) {
+    if (name.empty() || IsBuiltIn(name) || _extensions.contains(name)) {
+        return false;
+    }
+    _extensions.emplace(std::move(name), std::move(validate));
+    return true;
+}
+
+Script ScriptParser::Parse(std::string_view text, std::string fileName) const {
+    Script script;
+    script.fileName = std::move(fileName);
+    int lineNumber = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        std::vector<std::string> words;
+        std::string error;
+        if (!Tokenize(line, words, error)) {
+            script.errors.push_back({lineNumber, error});
+            continue;
+        }
+        if (words.empty()) {
+            continue;
+        }
+        ScriptStep step;
+        step.line = lineNumber;
+        step.source = std::string(line);
+        error = ParseLine(words, step);
+        if (error.empty()) {
+            script.steps.push_back(std::move(step));
+        } else {
+            script.errors.push_back({lineNumber, error});
+        }
+    }
+    return script;
+}
+
+std::string ScriptParser::ParseLine(const std::vector<std::string>& words, ScriptStep& step) const {
+    const std::string& name = words[0];
+    const Words args(words.data() + 1, words.size() - 1);
+    if (const BuiltIn* builtIn = FindBuiltIn(name)) {
+        step.command = builtIn->command;
+        return builtIn->parse(args, step);
+    }
+    const auto extension = _extensions.find(name);
+    if (extension == _extensions.end()) {
+        return "unknown command '" + name + "'";
+    }
+    step.command = eScriptCommand::Extension;
+    step.name = name;
+    step.args.assign(args.begin(), args.end());
+    return extension->second ? extension->second(step.args) : "";
+}
+
+bool ScriptParser::Tokenize(std::string_view line, std::vector<std::string>& words, std::string& error) {
+    size_t i = 0;
+    auto isSpace = [&](size_t at) { return line[at] == ' ' || line[at] == '\t'; };
+    while (i < line.size()) {
+        if (isSpace(i)) {
+            ++i;
+            continue;
+        }
+        if (line[i] == '#') {
+            return true;
+        }
+        std::string word;
+        if (line[i] != '"') {
+            while (i < line.size() && !isSpace(i)) {
+                word += line[i++];
+            }
+            words.push_back(std::move(word));
+            continue;
+        }
+        ++i;
+        bool closed = false;
+        while (i < line.size() && !closed) {
+            const char c = line[i++];
+            if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
+                word += line[i++];
+            } else if (c == '"') {
+                closed = true;
+            } else {
+                word += c;
+            }
+        }
+        if (!closed) {
+            error = "unclosed quote";
+            return false;
+        }
+        if (i < line.size() && !isSpace(i)) {
+            error = "a closing quote must be followed by a space";
+            return false;
+        }
+        words.push_back(std::move(word));
+    }
+    return true;
+}
+
+}  // namespace headless
