@@ -1,0 +1,110 @@
+#include "StoreTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace store::test {
+
+TempDir::TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "jw-store-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        ADD_FAILURE() << "cannot make a temporary directory";
+    }
+    _path = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code error;
+    // A test may leave a directory read-only; removal needs it writable again.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(_path, error)) {
+        if (entry.is_directory(error)) {
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, error);
+        }
+    }
+    std::filesystem::permissions(_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                 error);
+    std::filesystem::remove_all(_path, error);
+}
+
+RawDb::RawDb(const std::filesystem::path& path) {
+    if (sqlite3_open(path.c_str(), &_db) != SQLITE_OK) {
+        ADD_FAILURE() << "cannot open " << path << ": " << sqlite3_errmsg(_db);
+    }
+    sqlite3_busy_timeout(_db, 2000);
+}
+
+RawDb::~RawDb() {
+    sqlite3_close_v2(_db);
+}
+
+void RawDb::Exec(const std::string& sql) {
+    int resultCode = TryExec(sql);
+    EXPECT_EQ(resultCode, SQLITE_OK) << sql << ": " << sqlite3_errmsg(_db);
+}
+
+int RawDb::TryExec(const std::string& sql) {
+    return sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, nullptr);
+}
+
+std::vector<std::string> RawDb::Column(const std::string& sql) {
+    std::vector<std::string> values;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(_db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << sql << ": " << sqlite3_errmsg(_db);
+        return values;
+    }
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        values.emplace_back(text == nullptr ? "NULL" : text);
+    }
+    sqlite3_finalize(statement);
+    return values;
+}
+
+ScopedNoFileOverride::ScopedNoFileOverride() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    if (syscall(SYS_capget, &header, data) != 0 || (data[0].effective == 0 && data[1].effective == 0)) {
+        return;
+    }
+    for (int i = 0; i < 2; ++i) {
+        _saved[i][0] = data[i].effective;
+        _saved[i][1] = data[i].permitted;
+        _saved[i][2] = data[i].inheritable;
+        data[i].effective = 0;
+    }
+    _active = syscall(SYS_capset, &header, data) == 0;
+    EXPECT_TRUE(_active) << "cannot drop capabilities";
+}
+
+ScopedNoFileOverride::~ScopedNoFileOverride() {
+    if (!_active) {
+        return;
+    }
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        data[i].effective = _saved[i][0];
+        data[i].permitted = _saved[i][1];
+        data[i].inheritable = _saved[i][2];
+    }
+    EXPECT_EQ(syscall(SYS_capset, &header, data), 0) << "cannot restore capabilities";
+}
+
+std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace store::test
