@@ -28,7 +28,10 @@ void AudioRecorder::Stop(uint64_t sourceId) {
 
 bool AudioRecorder::IsPlaying(uint64_t sourceId) const {
     const auto it = _playing.find(sourceId);
-    return it != _playing.end() && (it->second.loop || Now() < it->second.until);
+    // Game time is a sum of frame times that lands a hair short of round values; a clip of 0.5 s has ended
+    // at the frame whose time is 0.5.
+    constexpr double EPSILON = 1e-9;
+    return it != _playing.end() && (it->second.loop || Now() < it->second.until - EPSILON);
 }
 
 int AudioRecorder::CountOf(std::string_view clip) const {

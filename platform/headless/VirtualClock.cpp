@@ -11,8 +11,11 @@ VirtualClock::VirtualClock(std::chrono::seconds utcOffset) : _utcOffset(utcOffse
 }
 
 system_clock::time_point VirtualClock::Now() const {
-    const auto elapsed = std::chrono::duration<double>(_elapsed);
-    return _base + std::chrono::round<system_clock::duration>(elapsed);
+    // Sixty steps of 1/60 s add up to a hair under one second; rounding to the microsecond makes them one
+    // second, so the clock shows the second a script expects.
+    const auto elapsed =
+        std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(_elapsed));
+    return _base + elapsed;
 }
 
 bool VirtualClock::SetLocalTime(std::string_view localTime) {

@@ -13,20 +13,20 @@ namespace services {
 
 namespace {
 constexpr std::array<SettingsKey, 14> KEYS{{
-    {"webHostUrl", &Settings::webHostUrl, true},
-    {"cloudServerUrl", &Settings::cloudServerUrl, true},
-    {"supportMail", &Settings::supportMail, false},
-    {"gameStoreUrl", &Settings::gameStoreUrl, true},
-    {"socialPageUrl", &Settings::socialPageUrl, true},
-    {"videoChannelUrl", &Settings::videoChannelUrl, true},
-    {"secondSocialPageUrl", &Settings::secondSocialPageUrl, true},
-    {"developerPageUrl", &Settings::developerPageUrl, true},
-    {"promotedGameId1", &Settings::promotedGameId1, false},
-    {"promotedGameId2", &Settings::promotedGameId2, false},
-    {"storeWebDetailsUrl", &Settings::storeWebDetailsUrl, true},
-    {"adSdkKey", &Settings::adSdkKey, false},
-    {"adUnitId", &Settings::adUnitId, false},
-    {"fontPath", &Settings::fontPath, false},
+    {"webHostUrl", &Settings::webHostUrl, eSettingKind::Web},
+    {"cloudServerUrl", &Settings::cloudServerUrl, eSettingKind::Web},
+    {"supportMail", &Settings::supportMail, eSettingKind::Text},
+    {"gameStoreUrl", &Settings::gameStoreUrl, eSettingKind::Link},
+    {"socialPageUrl", &Settings::socialPageUrl, eSettingKind::Link},
+    {"videoChannelUrl", &Settings::videoChannelUrl, eSettingKind::Link},
+    {"secondSocialPageUrl", &Settings::secondSocialPageUrl, eSettingKind::Link},
+    {"developerPageUrl", &Settings::developerPageUrl, eSettingKind::Link},
+    {"promotedGameId1", &Settings::promotedGameId1, eSettingKind::Text},
+    {"promotedGameId2", &Settings::promotedGameId2, eSettingKind::Text},
+    {"storeWebDetailsUrl", &Settings::storeWebDetailsUrl, eSettingKind::Link},
+    {"adSdkKey", &Settings::adSdkKey, eSettingKind::Text},
+    {"adUnitId", &Settings::adUnitId, eSettingKind::Text},
+    {"fontPath", &Settings::fontPath, eSettingKind::Text},
 }};
 
 const SettingsKey* FindKey(std::string_view name) {
@@ -36,6 +36,19 @@ const SettingsKey* FindKey(std::string_view name) {
         }
     }
     return nullptr;
+}
+
+// Why a value does not fit its kind, or "".
+std::string CheckValue(eSettingKind kind, const std::string& value) {
+    if (value.empty() || kind == eSettingKind::Text) {
+        return "";
+    }
+    if (kind == eSettingKind::Web) {
+        const bool web = (value.starts_with("http://") || value.starts_with("https://")) &&
+                         DesktopLinkOpener::IsOpenableUrl(value);
+        return web ? "" : "must be an http:// or https:// address";
+    }
+    return DesktopLinkOpener::IsOpenableUrl(value) ? "" : "must be a link with a scheme (https:...)";
 }
 
 SettingsLoad Failure(std::string_view fileName, const std::string& reason) {
@@ -88,8 +101,8 @@ SettingsLoad Settings::Parse(std::string_view text, std::string_view fileName) {
             return Failure(fileName, "setting \"" + name + "\" must be a string");
         }
         const std::string& s = value.get_ref<const std::string&>();
-        if (key->isUrl && !s.empty() && !DesktopLinkOpener::IsOpenableUrl(s)) {
-            return Failure(fileName, "setting \"" + name + "\" must be a link with a scheme (https:...)");
+        if (std::string why = CheckValue(key->kind, s); !why.empty()) {
+            return Failure(fileName, "setting \"" + name + "\" " + why);
         }
         load.settings.*(key->field) = s;
     }

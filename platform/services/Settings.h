@@ -43,11 +43,16 @@ struct Settings {
     static SettingsLoad Parse(std::string_view text, std::string_view fileName);
 };
 
+enum class eSettingKind {
+    Text,
+    Link,  // empty, or a link with a scheme ("https:", "market:") that the system opener can take
+    Web,   // empty, or an http:// or https:// address the game connects to
+};
+
 struct SettingsKey {
     std::string_view name;
     std::string Settings::*field;
-    // Links must start with a scheme ("https:", "mailto:"), or be empty.
-    bool isUrl;
+    eSettingKind kind;
 };
 
 struct SettingsLoad {
