@@ -1,0 +1,32 @@
+// The world-map panel: the player buys the places of the map with gold, and each place bought opens the
+// ending story. A place once bought stays bought across restarts.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "screens/AssetPanel.h"
+
+class WorldMap;
+
+class SantaWorldmap : public AssetPanel {
+public:
+    static constexpr std::string_view ENDING_CARD_SET = "SantaCards/SantaEnding";
+
+    // Scene set-up: the places in index order.
+    void AddWorldMap(WorldMap* place) { _worldMaps.push_back(place); }
+
+    void Init() override;
+    void OnClickPurchase(int index);
+    void ChkEnding();
+    bool IsEndingOK() const { return true; }
+
+    const std::vector<WorldMap*>& WorldMaps() const { return _worldMaps; }
+
+protected:
+    void OnEnable() override;
+
+private:
+    std::vector<WorldMap*> _worldMaps;
+    bool _bInit = false;
+};
