@@ -8,6 +8,7 @@
 #include "app/GameSetup.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/sdl/SdlHost.h"
 #include "platform/services/JsonLocalization.h"
 #include "platform/services/Settings.h"
 #include "platform/store/SqlitePreferences.h"
@@ -20,6 +21,14 @@ constexpr const char* HEADLESS_LANGUAGE = "en";
 
 void ToStderr(std::string_view line) {
     std::cerr << line << '\n';
+}
+
+// The game saves when it hears quit, so a run that ends without a `quit` step still sends one.
+void QuitIfRunning(headless::ScriptHost& host) {
+    if (!host.GetRuntime().QuitRequested()) {
+        host.GetRuntime().Quit();
+        host.RunFrames(1);
+    }
 }
 
 bool LoadSettings(const AppOptions& options, services::Settings& settings) {
@@ -94,7 +103,7 @@ int App::Run(const AppOptions& options) {
                                             [](const std::string& line) { ToStderr(line); });
     GameSetup setup(prefs, localization);
     const int code = options.headless ? RunHeadless(options, script, runner, prefs)
-                                      : RunWindowed(options, script, runner, prefs);
+                                      : RunWindowed(options, settings, script, runner, prefs);
     if (!prefs.Flush()) {
         std::cerr << "jingleworks: the last changes could not be saved to " << dataDir.string() << '\n';
         return code == EXIT_OK ? EXIT_FAILED : code;
@@ -115,16 +124,33 @@ int App::RunHeadless(const AppOptions& options, const std::optional<headless::Sc
     } else {
         host.RunSeconds(options.runSeconds);
     }
-    // The game saves when it hears quit, whether the script ended with quit or not.
-    if (!runtime.QuitRequested()) {
-        runtime.Quit();
-        host.RunFrames(1);
-    }
+    QuitIfRunning(host);
     return code;
 }
 
-int App::RunWindowed(const AppOptions& /*options*/, const std::optional<headless::Script>& /*script*/,
-                     headless::ScriptRunner& /*runner*/, store::Preferences& /*prefs*/) {
-    std::cerr << "jingleworks: this build has no windowed host yet; run it with --headless\n";
-    return EXIT_SETUP;
+int App::RunWindowed(const AppOptions& options, const services::Settings& settings,
+                     const std::optional<headless::Script>& script, headless::ScriptRunner& runner,
+                     store::Preferences& prefs) {
+    sdl::SdlHostOptions windowOptions;
+    windowOptions.windowWidth = options.host.screenWidth;
+    windowOptions.windowHeight = options.host.screenHeight;
+    windowOptions.assetDir = AssetsDirectory();
+    windowOptions.fontPath = settings.fontPath;
+    sdl::SdlHost host(windowOptions);
+    std::string error;
+    if (!host.Open(error)) {
+        std::cerr << "jingleworks: " << error << '\n';
+        return EXIT_SETUP;
+    }
+    engine::Runtime& runtime = host.GetRuntime();
+    runtime.Log().AddSink(ToStderr);
+    runtime.GetRandom().Seed(options.host.seed);
+    GameSetup::Start(runtime);
+    if (!script) {
+        return host.RunInteractive();
+    }
+    runner.SetPreferences(&prefs);
+    const int code = runner.Run(*script, host);
+    QuitIfRunning(host);
+    return code;
 }

@@ -11,6 +11,9 @@
 namespace headless {
 class ScriptRunner;
 }
+namespace services {
+struct Settings;
+}
 namespace store {
 class Preferences;
 }
@@ -30,6 +33,7 @@ public:
 private:
     static int RunHeadless(const AppOptions& options, const std::optional<headless::Script>& script,
                            headless::ScriptRunner& runner, store::Preferences& prefs);
-    static int RunWindowed(const AppOptions& options, const std::optional<headless::Script>& script,
-                           headless::ScriptRunner& runner, store::Preferences& prefs);
+    static int RunWindowed(const AppOptions& options, const services::Settings& settings,
+                           const std::optional<headless::Script>& script, headless::ScriptRunner& runner,
+                           store::Preferences& prefs);
 };

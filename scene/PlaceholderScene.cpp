@@ -21,7 +21,8 @@ using engine::Vec2;
 constexpr float CAMERA_DISTANCE = 10.0f;
 constexpr Vec2 BACKGROUND_SIZE{22.0f, 12.4f};
 constexpr Vec2 FIGURE_SIZE{3.0f, 4.0f};
-constexpr float FIGURE_Y = -2.5f;
+// Standing just above the button at the bottom of the screen.
+constexpr float FIGURE_Y = -0.9f;
 
 void BuildWorld(engine::Runtime& runtime) {
     engine::GameObject* cameraObject = runtime.CreateObject("Main Camera");
