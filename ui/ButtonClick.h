@@ -17,6 +17,8 @@ public:
     float _ScaleZ = 1.0f;
 
 protected:
+    // Binds itself to the button on its object, so the button must be added first.
+    void Awake() override;
     void Start() override;
 
 private:

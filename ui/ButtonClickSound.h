@@ -8,5 +8,6 @@ public:
     ButtonClickSound() { SetWantsUpdate(false); }
 
 protected:
-    void Start() override;
+    // Binds itself to the button on its object, so the button must be added first.
+    void Awake() override;
 };

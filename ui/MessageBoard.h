@@ -14,14 +14,15 @@ public:
     // A new message while shown replaces the text and restarts the time.
     void SetMessageBoard(std::string_view str, float offDelay);
 
-    // Taken from the board's own child text when the board is created, unless the scene set it.
+    // The board's own child text unless the scene set another.
     engine::Text* messageText = nullptr;
 
 protected:
-    void Start() override;
     void Update() override;
 
 private:
+    engine::Text* MessageText();
+
     float _checkTime = 0.0f;
     float _offDelay = 0.0f;
 };

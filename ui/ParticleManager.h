@@ -8,6 +8,7 @@
 
 #include "core/Singleton.h"
 #include "data/GameEnums.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
 
 namespace engine {
@@ -36,10 +37,12 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     const std::string& TemplateOf(ePARTICLE type) const;
     void DestroyPools();
 
     std::map<ePARTICLE, std::vector<engine::GameObject*>> _particles;
+    engine::Event<const std::string&>::ListenerId _sceneListener = 0;
 };

@@ -1,5 +1,6 @@
 // The popup opener under the UI root: knows every popup and opens each with its arguments, pushing it on
-// the popup stack unless it is one of the few that live outside the stack.
+// the popup stack unless it is one of the few that live outside the stack. Its object ("UI/Popups") is
+// the popup layer: the dimmer first, every popup above it.
 #pragma once
 
 #include <functional>
@@ -54,7 +55,9 @@ public:
     void OpenRatingPopup();
     void ShowConfirmPopup(std::string_view str);
 
-    void SetSetting(engine::GameObject* setting) { _setting = setting; }
+    // The setting panel is built by its own builder; it moves under this popup layer so that it draws
+    // over the dimmer like every other popup.
+    void SetSetting(engine::GameObject* setting);
 
     // Scene references, set by the scene builder. The popups whose screens come later are hidden scene
     // objects until then; an empty reference is logged and opens nothing.

@@ -9,4 +9,8 @@ public:
 
     void OnClickRemovePopup();
     void PlayButtonSound();
+
+protected:
+    // Binds itself to the button on its object, so the button must be added first.
+    void Awake() override;
 };

@@ -24,7 +24,6 @@ public:
     float _speed = 1.0f;
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void Start() override;
     void Update() override;

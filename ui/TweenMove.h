@@ -1,6 +1,6 @@
 // Moves, places or scales its object from `mFrom` to `mTo` along a curve over `mDuration` seconds.
-// This engine has no character controller or navigation agent: those two move types move the transform
-// by the step, which is what they amount to for an object without physics.
+// This engine has no character controller or navigation agent: those two move types set the world
+// position like Transform, which is what moving by the step amounts to for an object without physics.
 #pragma once
 
 #include <functional>
@@ -21,7 +21,6 @@ public:
     TweenMove() { SetWantsUpdate(false); }
 
     void StartMove();
-    bool IsMoving() const { return static_cast<bool>(_move); }
 
     eMoveType mType = eMoveType::CharController;
     // Maps elapsed time 0..1 to progress; linear by default.
@@ -35,5 +34,4 @@ private:
     void Apply(engine::Vec3 p);
 
     float mTime = 0.0f;
-    engine::ProcessHandle _move;
 };

@@ -2,6 +2,7 @@
 // screen up once the game has started.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/Singleton.h"
@@ -49,6 +50,10 @@ protected:
 
 private:
     void FindMainMenu();
+    // Other builders add their screens under the UI root after it is built; once the scene is complete
+    // the particle layer, the popups and the loading cover go back on top, in that order.
+    void BringOverlaysToFront();
 
     engine::Event<>::ListenerId _manaListener = 0;
+    engine::Event<const std::string&>::ListenerId _sceneListener = 0;
 };

@@ -1,0 +1,28 @@
+#include "ui/ExitPanel.h"
+
+#include "core/Save.h"
+#include "platform/engine/Runtime.h"
+#include "ui/PopupMgr.h"
+#include "ui/Popups.h"
+#include "ui/UIManager.h"
+
+// The exit question leaves the screen undimmed, so the base handler is not called.
+void ExitPanel::OnEnable() {
+    if (Save* save = Save::Instance()) {
+        save->SaveAll();
+    }
+}
+
+void ExitPanel::OnClickCloud() {
+    if (PopupMgr* mgr = PopupMgr::Instance()) {
+        mgr->PopupClean();
+    }
+    UIManager* ui = UIManager::Instance();
+    if (ui != nullptr && ui->_popups != nullptr) {
+        ui->_popups->OpenCloudSavePopup();
+    }
+}
+
+void ExitPanel::OnClickQuit() {
+    GetRuntime().Quit();
+}

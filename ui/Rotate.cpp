@@ -1,0 +1,17 @@
+#include "ui/Rotate.h"
+
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Transform.h"
+
+void Rotate::OnEnable() {
+    _realizeSpeed = _rotateSpeed;
+}
+
+void Rotate::Start() {
+    _speedCoef = 1.0f;
+}
+
+void Rotate::Update() {
+    GetTransform().localEulerAngles.z +=
+        _realizeSpeed * static_cast<float>(GetRuntime().DeltaTime()) * _speedCoef;
+}
