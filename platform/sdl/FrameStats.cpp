@@ -1,0 +1,40 @@
+#include "platform/sdl/FrameStats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace sdl {
+
+std::vector<double> FrameStats::Sorted() const {
+    std::vector<double> sorted = _samples;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+double FrameStats::Median() const {
+    const std::vector<double> sorted = Sorted();
+    if (sorted.empty()) {
+        return 0.0;
+    }
+    const size_t mid = sorted.size() / 2;
+    return sorted.size() % 2 == 1 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) * 0.5;
+}
+
+double FrameStats::Percentile99() const {
+    const std::vector<double> sorted = Sorted();
+    if (sorted.empty()) {
+        return 0.0;
+    }
+    const auto rank = static_cast<size_t>(std::ceil(0.99 * static_cast<double>(sorted.size())));
+    return sorted[std::max<size_t>(rank, 1) - 1];
+}
+
+std::string FrameStats::Summary() const {
+    char line[128];
+    std::snprintf(line, sizeof line, "frame-stats: %zu frames, median %.3f ms, p99 %.3f ms", Count(),
+                  Median(), Percentile99());
+    return line;
+}
+
+}  // namespace sdl

@@ -1,0 +1,321 @@
+#include "platform/sdl/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/Text.h"
+#include "platform/sdl/DrawOrder.h"
+#include "platform/sdl/ImageGeometry.h"
+#include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/TextCache.h"
+
+namespace sdl {
+
+using engine::Color;
+using engine::Rect;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(engine::Clamp01(value) * 255.0f));
+}
+
+bool InFrontOf(const engine::Camera& camera, float depth) {
+    return depth >= camera.nearClip && depth <= camera.farClip;
+}
+
+// The z rotation an object shows on screen: the camera looks along +z, so only z turns a sprite.
+float ScreenAngle(const engine::GameObject& object) {
+    float degrees = 0.0f;
+    for (const engine::GameObject* o = &object; o != nullptr; o = o->Parent()) {
+        degrees += o->GetTransform().localEulerAngles.z;
+    }
+    // Engine angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
+    return -degrees;
+}
+
+// Screen pixels per canvas unit, without the scales of the elements inside the canvas.
+float CanvasPixelsPerUnit(const engine::Canvas& canvas) {
+    if (canvas.renderMode == engine::eRenderMode::ScreenSpaceOverlay) {
+        return canvas.ScaleFactor();
+    }
+    const Vec2 a = canvas.CanvasToScreen({0.0f, 0.0f});
+    const Vec2 b = canvas.CanvasToScreen({1.0f, 0.0f});
+    return (b - a).Length();
+}
+
+// The scale the elements between the canvas and `object` apply to it.
+float ScaleInsideCanvas(const engine::GameObject& object, const engine::Canvas& canvas) {
+    float scale = 1.0f;
+    for (const engine::GameObject* o = &object; o != nullptr && o != &canvas.Owner(); o = o->Parent()) {
+        scale *= std::abs(o->GetTransform().localScale.x);
+    }
+    return scale;
+}
+
+}  // namespace
+
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts)
+    : _renderer(renderer), _sprites(sprites), _texts(texts) {}
+
+SDL_FRect SceneDrawer::ToSdl(Rect rect) const {
+    return {rect.x, _screenHeight - rect.y - rect.height, rect.width, rect.height};
+}
+
+SDL_Color SceneDrawer::ToSdl(Color color) {
+    return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+}
+
+void SceneDrawer::Tint(SDL_Texture* texture, Color color) {
+    const SDL_Color c = ToSdl(color);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+}
+
+void SceneDrawer::FillRect(Rect rect, Color color) {
+    const SDL_Color c = ToSdl(color);
+    const SDL_FRect r = ToSdl(rect);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(_renderer, &r);
+}
+
+void SceneDrawer::Draw(const engine::Runtime& runtime) {
+    _screenHeight = static_cast<float>(runtime.GetScreen().height);
+    const engine::Camera* camera = runtime.MainCamera();
+    const SDL_Color background = ToSdl(camera ? camera->backgroundColor : Color::Black());
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (camera != nullptr) {
+        DrawWorld(runtime, *camera);
+    }
+    for (const engine::Canvas* canvas : CanvasDrawOrder(runtime)) {
+        DrawUiTree(canvas->Owner());
+    }
+    _sprites.EndFrame();
+    _texts.EndFrame();
+}
+
+void SceneDrawer::DrawWorld(const engine::Runtime& runtime, const engine::Camera& camera) {
+    for (const WorldDrawable& drawable : WorldDrawOrder(runtime, camera)) {
+        if (drawable.sprite != nullptr) {
+            DrawSprite(*drawable.sprite, camera);
+        } else {
+            DrawParticles(*drawable.particles, camera);
+        }
+    }
+}
+
+void SceneDrawer::DrawSprite(const engine::SpriteRenderer& sprite, const engine::Camera& camera) {
+    if (sprite.sprite.empty() || sprite.color.a <= 0.0f) {
+        return;
+    }
+    const engine::Transform& transform = sprite.GetTransform();
+    const Vec3 screen = camera.WorldToScreenPoint(transform.Position());
+    if (!InFrontOf(camera, screen.z)) {
+        return;
+    }
+    const float ppu = camera.PixelsPerUnitAtDepth(screen.z);
+    const Vec3 scale = transform.LossyScale();
+    const float width = sprite.size.x * std::abs(scale.x) * ppu;
+    const float height = sprite.size.y * std::abs(scale.y) * ppu;
+    if (width <= 0.0f || height <= 0.0f) {
+        return;
+    }
+    const SpriteTexture* texture = _sprites.Get(sprite.sprite, width, height);
+    if (texture == nullptr) {
+        return;
+    }
+    int flip = SDL_FLIP_NONE;
+    if (sprite.flipX != (scale.x < 0.0f)) {
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (scale.y < 0.0f) {
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    const SDL_FRect dest = ToSdl(Rect{screen.x - width * 0.5f, screen.y - height * 0.5f, width, height});
+    Tint(texture->texture, sprite.color);
+    SDL_RenderCopyExF(_renderer, texture->texture, nullptr, &dest, ScreenAngle(sprite.Owner()), nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SceneDrawer::DrawParticles(const engine::ParticleSystem& particles, const engine::Camera& camera) {
+    if (particles.Particles().empty() || particles.color.a <= 0.0f) {
+        return;
+    }
+    const float typicalDepth = camera.WorldToScreenPoint(particles.GetTransform().Position()).z;
+    const float typicalSize = particles.startSize * camera.PixelsPerUnitAtDepth(typicalDepth);
+    const SpriteTexture* texture =
+        particles.sprite.empty() ? nullptr : _sprites.Get(particles.sprite, typicalSize, typicalSize);
+    if (texture != nullptr) {
+        Tint(texture->texture, particles.color);
+    }
+    for (const engine::Particle& particle : particles.Particles()) {
+        const Vec3 screen = camera.WorldToScreenPoint(particle.position);
+        if (!InFrontOf(camera, screen.z)) {
+            continue;
+        }
+        const float size = particle.size * camera.PixelsPerUnitAtDepth(screen.z);
+        const Rect rect{screen.x - size * 0.5f, screen.y - size * 0.5f, size, size};
+        if (texture != nullptr) {
+            const SDL_FRect dest = ToSdl(rect);
+            SDL_RenderCopyF(_renderer, texture->texture, nullptr, &dest);
+        } else {
+            FillRect(rect, particles.color);
+        }
+    }
+}
+
+void SceneDrawer::DrawUiTree(const engine::GameObject& object) {
+    if (!object.ActiveInHierarchy() || object.IsDestroyPending()) {
+        return;
+    }
+    for (const auto& component : object.Components()) {
+        if (!component->IsEffective()) {
+            continue;
+        }
+        if (const auto* image = dynamic_cast<const engine::Image*>(component.get())) {
+            DrawImage(*image);
+        } else if (const auto* text = dynamic_cast<const engine::Text*>(component.get())) {
+            DrawText(*text);
+        }
+    }
+    for (const auto& child : object.Children()) {
+        DrawUiTree(*child);
+    }
+}
+
+void SceneDrawer::DrawImage(const engine::Image& image) {
+    const engine::RectTransform* rectTransform = image.Rect();
+    if (rectTransform == nullptr || image.color.a <= 0.0f) {
+        return;
+    }
+    Rect rect = rectTransform->ScreenRect();
+    if (rect.width <= 0.0f || rect.height <= 0.0f) {
+        return;
+    }
+    const SpriteTexture* texture =
+        image.sprite.empty() ? nullptr : _sprites.Get(image.sprite, rect.width, rect.height);
+    if (texture != nullptr && image.preserveAspect) {
+        rect = FitPreservingAspect(rect, texture->Aspect());
+    }
+    const bool filled = image.type == engine::eImageType::Filled;
+    if (filled && image.fillMethod == engine::eFillMethod::Radial360) {
+        DrawRadial(image, rect, texture);
+        return;
+    }
+    Rect shown{0.0f, 0.0f, 1.0f, 1.0f};
+    if (filled) {
+        shown = LinearFillRect(image.fillMethod, image.fillOrigin, image.fillAmount);
+        if (shown.width <= 0.0f || shown.height <= 0.0f) {
+            return;
+        }
+        rect = {rect.x + shown.x * rect.width, rect.y + shown.y * rect.height, shown.width * rect.width,
+                shown.height * rect.height};
+    }
+    if (texture == nullptr) {
+        FillRect(rect, image.color);
+        return;
+    }
+    // Texture rows run downwards, unit coordinates upwards.
+    const auto w = static_cast<float>(texture->width);
+    const auto h = static_cast<float>(texture->height);
+    const SDL_Rect source{static_cast<int>(std::lround(shown.x * w)),
+                          static_cast<int>(std::lround((1.0f - shown.YMax()) * h)),
+                          std::max(1, static_cast<int>(std::lround(shown.width * w))),
+                          std::max(1, static_cast<int>(std::lround(shown.height * h)))};
+    const SDL_FRect dest = ToSdl(rect);
+    Tint(texture->texture, image.color);
+    SDL_RenderCopyF(_renderer, texture->texture, &source, &dest);
+}
+
+void SceneDrawer::DrawRadial(const engine::Image& image, Rect rect, const SpriteTexture* texture) {
+    const std::vector<Vec2> fan = RadialFillFan(image.fillOrigin, image.fillClockwise, image.fillAmount);
+    if (fan.size() < 3) {
+        return;
+    }
+    const SDL_Color color = ToSdl(image.color);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(fan.size());
+    for (const Vec2& p : fan) {
+        const SDL_FPoint position{rect.x + p.x * rect.width, _screenHeight - (rect.y + p.y * rect.height)};
+        vertices.push_back({position, color, {p.x, 1.0f - p.y}});
+    }
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) {
+        indices.insert(indices.end(), {0, i, i + 1});
+    }
+    SDL_Texture* sdlTexture = texture ? texture->texture : nullptr;
+    if (sdlTexture != nullptr) {
+        // The vertex colour tints; the texture's own tint would apply it twice.
+        Tint(sdlTexture, Color::White());
+    }
+    SDL_RenderGeometry(_renderer, sdlTexture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+void SceneDrawer::DrawText(const engine::Text& text) {
+    const engine::RectTransform* rectTransform = text.Rect();
+    const engine::Canvas* canvas = rectTransform ? rectTransform->GetCanvas() : nullptr;
+    if (canvas == nullptr || text.GetText().empty() || text.color.a <= 0.0f) {
+        return;
+    }
+    const Rect rect = rectTransform->ScreenRect();
+    // Glyphs are rendered at the canvas's resolution and scaled with the elements, so a popping-in
+    // popup does not render its texts again every frame.
+    const float renderScale = CanvasPixelsPerUnit(*canvas);
+    const float drawScale = ScaleInsideCanvas(text.Owner(), *canvas);
+    if (renderScale <= 0.0f || drawScale <= 0.0f) {
+        return;
+    }
+    const int wrapWidth = static_cast<int>(std::lround(rect.width / drawScale));
+    const RenderedText& rendered = _texts.Get(text, renderScale, wrapWidth);
+
+    const float blockHeight = rendered.height * drawScale;
+    float top = rect.YMax();  // engine y of the block's top edge
+    switch (text.alignment) {
+        case engine::eTextAnchor::MiddleLeft:
+        case engine::eTextAnchor::MiddleCenter:
+        case engine::eTextAnchor::MiddleRight:
+            top = rect.y + (rect.height + blockHeight) * 0.5f;
+            break;
+        case engine::eTextAnchor::LowerLeft:
+        case engine::eTextAnchor::LowerCenter:
+        case engine::eTextAnchor::LowerRight:
+            top = rect.y + blockHeight;
+            break;
+        default:
+            break;
+    }
+    const int column = static_cast<int>(text.alignment) % 3;  // left, centre, right
+    const float sdlTop = _screenHeight - top;
+    for (const TextLine& line : rendered.lines) {
+        const float lineWidth = line.width * drawScale;
+        const float left = column == 0   ? rect.x
+                           : column == 1 ? rect.x + (rect.width - lineWidth) * 0.5f
+                                         : rect.XMax() - lineWidth;
+        for (const TextPiece& piece : line.pieces) {
+            // A run's own colour keeps the text's transparency, so rich texts fade with their text.
+            Color color = piece.color.value_or(text.color);
+            color.a = piece.color ? piece.color->a * text.color.a : text.color.a;
+            const SDL_FRect dest{left + piece.x * drawScale, sdlTop + (line.top + piece.y) * drawScale,
+                                 piece.width * drawScale, piece.height * drawScale};
+            Tint(piece.texture, color);
+            SDL_RenderCopyF(_renderer, piece.texture, nullptr, &dest);
+        }
+    }
+}
+
+}  // namespace sdl

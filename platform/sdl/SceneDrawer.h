@@ -1,0 +1,54 @@
+// Draws a runtime's scene with an SDL renderer: the world through the main camera, then world-space
+// canvases, then screen-space canvases, each UI tree in hierarchy order. Engine coordinates have the
+// origin at the bottom left; SDL's is at the top left.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/engine/Math.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+class Image;
+class ParticleSystem;
+class Runtime;
+class SpriteRenderer;
+class Text;
+}  // namespace engine
+
+namespace sdl {
+
+class SpriteCache;
+class TextCache;
+struct SpriteTexture;
+
+class SceneDrawer {
+public:
+    SceneDrawer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts);
+
+    // Clears and draws one frame; the caller presents it.
+    void Draw(const engine::Runtime& runtime);
+
+private:
+    void DrawWorld(const engine::Runtime& runtime, const engine::Camera& camera);
+    void DrawSprite(const engine::SpriteRenderer& sprite, const engine::Camera& camera);
+    void DrawParticles(const engine::ParticleSystem& particles, const engine::Camera& camera);
+    void DrawUiTree(const engine::GameObject& object);
+    void DrawImage(const engine::Image& image);
+    void DrawRadial(const engine::Image& image, engine::Rect rect, const SpriteTexture* sprite);
+    void DrawText(const engine::Text& text);
+    void FillRect(engine::Rect rect, engine::Color color);
+
+    // An engine rectangle in SDL's top-left coordinates.
+    SDL_FRect ToSdl(engine::Rect rect) const;
+    static SDL_Color ToSdl(engine::Color color);
+    static void Tint(SDL_Texture* texture, engine::Color color);
+
+    SDL_Renderer* _renderer;
+    SpriteCache& _sprites;
+    TextCache& _texts;
+    float _screenHeight = 0.0f;
+};
+
+}  // namespace sdl

@@ -1,0 +1,65 @@
+// Frame statistics and the interactive loop's frame times.
+#include <gtest/gtest.h>
+
+#include "platform/sdl/FramePacing.h"
+#include "platform/sdl/FrameStats.h"
+
+namespace {
+
+TEST(FrameStatsTest, MedianAndNearestRankP99) {
+    struct Case {
+        std::vector<double> samples;
+        double median;
+        double p99;
+    };
+    std::vector<double> hundred;
+    for (int i = 100; i >= 1; --i) {
+        hundred.push_back(i);
+    }
+    std::vector<double> twoHundred = hundred;
+    twoHundred.insert(twoHundred.end(), hundred.begin(), hundred.end());
+    twoHundred.push_back(1000.0);  // one stall among 201 frames
+    const Case cases[] = {
+        {{3.0, 1.0, 2.0}, 2.0, 3.0},
+        {{4.0, 1.0, 3.0, 2.0}, 2.5, 4.0},
+        {hundred, 50.5, 99.0},
+        {twoHundred, 51.0, 100.0},
+        {{}, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        sdl::FrameStats stats;
+        for (double s : c.samples) {
+            stats.Add(s);
+        }
+        EXPECT_DOUBLE_EQ(stats.Median(), c.median) << c.samples.size();
+        EXPECT_DOUBLE_EQ(stats.Percentile99(), c.p99) << c.samples.size();
+    }
+}
+
+TEST(FrameStatsTest, SummaryLine) {
+    sdl::FrameStats stats;
+    stats.Add(1.25);
+    stats.Add(2.0);
+    stats.Add(16.6666);
+    EXPECT_EQ(stats.Summary(), "frame-stats: 3 frames, median 2.000 ms, p99 16.667 ms");
+}
+
+TEST(FramePacingTest, StallsAreClampedAndTimeNeverRunsBack) {
+    const std::pair<double, double> cases[] = {
+        {1.0 / 60.0, 1.0 / 60.0}, {0.05, 0.05}, {0.1, 0.1}, {3.0, 0.1}, {0.0, 0.0}, {-0.2, 0.0},
+    };
+    for (const auto& [elapsed, expected] : cases) {
+        EXPECT_DOUBLE_EQ(sdl::ClampFrameTime(elapsed), expected) << elapsed;
+    }
+}
+
+TEST(FramePacingTest, FrameRateIsCappedAtSixty) {
+    const std::pair<int, double> cases[] = {
+        {-1, 1.0 / 60.0}, {0, 1.0 / 60.0}, {30, 1.0 / 30.0}, {60, 1.0 / 60.0}, {144, 1.0 / 60.0},
+    };
+    for (const auto& [target, period] : cases) {
+        EXPECT_DOUBLE_EQ(sdl::FramePeriod(target), period) << target;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+# Runs a windowed program in a virtual display, then checks its output and its screenshot.
+#   cmake -DCASE=host_demo|placeholder -DPROGRAM=... -DCHECKER=... -DWORK_DIR=... [-DSCRIPT=...] -P RunWindowed.cmake
+# Regions are in the PNG's top-left coordinates on the 1280x720 screen.
+if(CASE STREQUAL "host_demo")
+    set(command ${PROGRAM} ${WORK_DIR})
+    set(expected "button clicked 1" "frame-stats: [0-9]+ frames, median [0-9.]+ ms, p99 [0-9.]+ ms")
+    # The title (Hangul and Latin, yellow), the button (green, bottom right), the world sprite (red).
+    set(regions
+        --has 26,26,534,100 255,220,0 400
+        --has 1053,593,200,100 40,200,60 15000
+        --has 600,320,80,80 255,0,0 6000)
+elseif(CASE STREQUAL "placeholder")
+    set(command ${PROGRAM} --script ${SCRIPT} --data-dir ${WORK_DIR}/data)
+    set(expected "button clicked 1")
+    # The bold white title at the top and the red button at the bottom middle.
+    set(regions
+        --has 340,35,600,80 255,255,255 500
+        --has 520,590,240,50 196,30,58 8000)
+else()
+    message(FATAL_ERROR "unknown CASE '${CASE}'")
+endif()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+execute_process(
+    COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${command}
+    WORKING_DIRECTORY ${WORK_DIR}
+    RESULT_VARIABLE result
+    OUTPUT_VARIABLE output
+    ERROR_VARIABLE output
+    TIMEOUT 90)
+message("${output}")
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${CASE} exited with ${result}")
+endif()
+foreach(line ${expected})
+    if(NOT output MATCHES "${line}")
+        message(FATAL_ERROR "the output lacks \"${line}\"")
+    endif()
+endforeach()
+if(output MATCHES "button clicked 2")
+    message(FATAL_ERROR "one click counted twice")
+endif()
+execute_process(COMMAND ${CHECKER} ${WORK_DIR}/screen.png --size 1280x720 --not-flat ${regions}
+    RESULT_VARIABLE checked)
+if(NOT checked EQUAL 0)
+    message(FATAL_ERROR "the screenshot is not what the scene draws")
+endif()
