@@ -9,6 +9,8 @@
 #include "platform/headless/HeadlessHost.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/sdl/SdlHost.h"
+#include "platform/services/DesktopLinkOpener.h"
+#include "platform/services/FileAnalytics.h"
 #include "platform/services/JsonLocalization.h"
 #include "platform/services/Settings.h"
 #include "platform/store/SqlitePreferences.h"
@@ -16,6 +18,7 @@
 namespace {
 
 constexpr const char* LANGUAGE_FILE = "language.json";
+constexpr const char* ANALYTICS_FILE = "analytics.jsonl";
 // Headless runs must not depend on the machine's locale, so they always start in English.
 constexpr const char* HEADLESS_LANGUAGE = "en";
 
@@ -102,8 +105,8 @@ int App::Run(const AppOptions& options) {
     services::JsonLocalization localization(AssetsDirectory() / "i18n", dataDir / LANGUAGE_FILE, language,
                                             [](const std::string& line) { ToStderr(line); });
     GameSetup setup(prefs, localization);
-    const int code = options.headless ? RunHeadless(options, script, runner, prefs)
-                                      : RunWindowed(options, settings, script, runner, prefs);
+    const int code = options.headless ? RunHeadless(options, script, runner, prefs, setup)
+                                      : RunWindowed(options, settings, script, runner, prefs, setup, dataDir);
     if (!prefs.Flush()) {
         std::cerr << "jingleworks: the last changes could not be saved to " << dataDir.string() << '\n';
         return code == EXIT_OK ? EXIT_FAILED : code;
@@ -112,8 +115,9 @@ int App::Run(const AppOptions& options) {
 }
 
 int App::RunHeadless(const AppOptions& options, const std::optional<headless::Script>& script,
-                     headless::ScriptRunner& runner, store::Preferences& prefs) {
+                     headless::ScriptRunner& runner, store::Preferences& prefs, GameSetup& setup) {
     headless::HeadlessHost host(options.host);
+    setup.UseOutsideServices(host.Links(), host.Analytics());
     engine::Runtime& runtime = host.GetRuntime();
     runtime.Log().AddSink(ToStderr);
     GameSetup::Start(runtime);
@@ -130,7 +134,7 @@ int App::RunHeadless(const AppOptions& options, const std::optional<headless::Sc
 
 int App::RunWindowed(const AppOptions& options, const services::Settings& settings,
                      const std::optional<headless::Script>& script, headless::ScriptRunner& runner,
-                     store::Preferences& prefs) {
+                     store::Preferences& prefs, GameSetup& setup, const std::filesystem::path& dataDir) {
     sdl::SdlHostOptions windowOptions;
     windowOptions.windowWidth = options.host.screenWidth;
     windowOptions.windowHeight = options.host.screenHeight;
@@ -145,6 +149,10 @@ int App::RunWindowed(const AppOptions& options, const services::Settings& settin
     engine::Runtime& runtime = host.GetRuntime();
     runtime.Log().AddSink(ToStderr);
     runtime.GetRandom().Seed(options.host.seed);
+    services::DesktopLinkOpener links;
+    services::FileAnalytics analytics(dataDir / ANALYTICS_FILE, runtime.Clock(),
+                                      [](const std::string& line) { ToStderr(line); });
+    setup.UseOutsideServices(links, analytics);
     GameSetup::Start(runtime);
     if (!script) {
         return host.RunInteractive();

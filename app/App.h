@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "platform/headless/Script.h"
 
+class GameSetup;
 namespace headless {
 class ScriptRunner;
 }
@@ -32,8 +33,8 @@ public:
 
 private:
     static int RunHeadless(const AppOptions& options, const std::optional<headless::Script>& script,
-                           headless::ScriptRunner& runner, store::Preferences& prefs);
+                           headless::ScriptRunner& runner, store::Preferences& prefs, GameSetup& setup);
     static int RunWindowed(const AppOptions& options, const services::Settings& settings,
                            const std::optional<headless::Script>& script, headless::ScriptRunner& runner,
-                           store::Preferences& prefs);
+                           store::Preferences& prefs, GameSetup& setup, const std::filesystem::path& dataDir);
 };

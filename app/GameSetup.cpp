@@ -8,8 +8,13 @@
 #include "scene/GameManagers.h"
 #include "scene/PlaceholderScene.h"
 
-GameSetup::GameSetup(store::Preferences& prefs, services::Localization& localization) {
+GameSetup::GameSetup(store::Preferences& prefs, services::Localization& localization)
+    : _prefs(prefs), _localization(localization) {
     GameServices::Provide({&prefs, &localization});
+}
+
+void GameSetup::UseOutsideServices(services::LinkOpener& links, services::Analytics& analytics) {
+    GameServices::Provide({&_prefs, &_localization, &links, &analytics});
 }
 
 GameSetup::~GameSetup() {

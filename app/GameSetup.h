@@ -9,8 +9,10 @@ namespace headless {
 class ScriptRunner;
 }
 namespace services {
+class Analytics;
+class LinkOpener;
 class Localization;
-}
+}  // namespace services
 namespace store {
 class Preferences;
 }
@@ -25,9 +27,16 @@ public:
     GameSetup(const GameSetup&) = delete;
     GameSetup& operator=(const GameSetup&) = delete;
 
+    // The host's own link opener and analytics: the system's on a desktop, recorders in the headless host.
+    void UseOutsideServices(services::LinkOpener& links, services::Analytics& analytics);
+
     static void BuildScene(engine::Runtime& runtime);
     // Registers the scene and loads it.
     static void Start(engine::Runtime& runtime);
     // The game's own script commands ("debug ...") and its part of the dump.
     static void AddScriptCommands(headless::ScriptRunner& runner);
+
+private:
+    store::Preferences& _prefs;
+    services::Localization& _localization;
 };

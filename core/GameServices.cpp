@@ -27,6 +27,20 @@ services::Localization& GameServices::Localization() {
     return *Current().localization;
 }
 
+services::LinkOpener& GameServices::Links() {
+    if (Current().links == nullptr) {
+        throw std::logic_error("no link opener was provided to the game");
+    }
+    return *Current().links;
+}
+
+services::Analytics& GameServices::Analytics() {
+    if (Current().analytics == nullptr) {
+        throw std::logic_error("no analytics service was provided to the game");
+    }
+    return *Current().analytics;
+}
+
 double GameServices::ReadFiniteDouble(std::string_view key, double defaultValue) {
     const double value = Prefs().GetDouble(key, defaultValue);
     if (std::isfinite(value)) {

@@ -8,14 +8,18 @@ namespace store {
 class Preferences;
 }
 namespace services {
+class Analytics;
+class LinkOpener;
 class Localization;
-}
+}  // namespace services
 
 class GameServices {
 public:
     struct Set {
         store::Preferences* preferences = nullptr;
         services::Localization* localization = nullptr;
+        services::LinkOpener* links = nullptr;
+        services::Analytics* analytics = nullptr;
     };
 
     static void Provide(const Set& services) { Current() = services; }
@@ -23,6 +27,8 @@ public:
 
     static store::Preferences& Prefs();
     static services::Localization& Localization();
+    static services::LinkOpener& Links();
+    static services::Analytics& Analytics();
 
     // A stored gold amount that is not finite can only come from a damaged file: it reads as the
     // default, and the developer log says so.
