@@ -1,0 +1,100 @@
+#include "play/SantaReinforcement.h"
+
+#include "core/GameServices.h"
+#include "core/Save.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Text.h"
+#include "platform/services/Localization.h"
+#include "play/NumberText.h"
+#include "ui/SoundManager.h"
+
+void SantaReinforcement::Init() {
+    const services::Localization& localization = GameServices::Localization();
+    costStr = localization.Get(COST_TERM);
+    clickStr = localization.Get(CLICK_TERM);
+    itemNameStr = localization.Get(itemName);
+    clickNameStr = localization.Get(clickName);
+    _save = Save::Instance();
+}
+
+void SantaReinforcement::OnEnable() {
+    AssetPanel::OnEnable();
+    // Hiding the panel stops this process, and with it any hold.
+    StartProcess(RefreshProcess());
+    isPointerDown = false;
+}
+
+engine::Process SantaReinforcement::RefreshProcess() {
+    while (true) {
+        UpdateUI();
+        co_await engine::WaitSeconds(REFRESH_SECONDS);
+    }
+}
+
+void SantaReinforcement::UpdateUI() {
+    if (_save == nullptr) {
+        return;
+    }
+    const double cost = _save->SantaCost();
+    const std::string level = std::to_string(_save->SantaLevel);
+    if (itemInfo != nullptr) {
+        itemInfo->SetText(costStr + NumberText::Grouped(cost) + "\n" + clickNameStr +
+                          std::to_string(_save->SantaLevel + 1) + " / " + clickStr);
+    }
+    if (nowInfo != nullptr) {
+        nowInfo->SetText(itemNameStr + " Lv" + level);
+    }
+    if (img_slot != nullptr) {
+        img_slot->color = _save->Teddy() >= cost ? affordable : standard;
+    }
+}
+
+void SantaReinforcement::PurchasedUpgrad() {
+    if (_save == nullptr) {
+        return;
+    }
+    const double cost = _save->SantaCost();
+    if (_save->Teddy() < cost) {
+        return;
+    }
+    _save->SubtractTeddy(cost, false);
+    _save->SantaLevel += 1;
+    _save->SetGPC();
+    UpdateUI();
+    _save->GetAchievementData().Item(eAchievementConditionType::SantaLv).SetValue(_save->SantaLevel);
+    _save->SaveCEO();
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->SoundPlay(eEffectSound::ButtonClick, false);
+    }
+}
+
+void SantaReinforcement::PointerDown() {
+    if (isPointerDown) {
+        return;
+    }
+    isPointerDown = true;
+    _upgradedByHold = false;
+    StopProcess(_holdProcess);
+    _holdProcess = StartProcess(HoldProcess());
+}
+
+void SantaReinforcement::PointerUp() {
+    StopProcess(_holdProcess);
+    _holdProcess = {};
+    isPointerDown = false;
+}
+
+void SantaReinforcement::OnClickUpgrade() {
+    if (!_upgradedByHold) {
+        PurchasedUpgrad();
+    }
+}
+
+engine::Process SantaReinforcement::HoldProcess() {
+    co_await engine::WaitSeconds(HOLD_DELAY_SECONDS);
+    while (isPointerDown) {
+        _upgradedByHold = true;
+        PurchasedUpgrad();
+        co_await engine::WaitSeconds(HOLD_REPEAT_SECONDS);
+    }
+}

@@ -1,0 +1,59 @@
+// The Santa panel of the main menu: shows the price and level of the next Santa upgrade, tints the slot
+// by affordability, and upgrades once per tap or repeatedly while the button is held.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Process.h"
+#include "screens/AssetPanel.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+class Save;
+
+class SantaReinforcement : public AssetPanel {
+public:
+    static constexpr double REFRESH_SECONDS = 0.2;
+    static constexpr double HOLD_DELAY_SECONDS = 0.2;
+    static constexpr double HOLD_REPEAT_SECONDS = 0.04;
+    static constexpr std::string_view COST_TERM = "Cost";
+    static constexpr std::string_view CLICK_TERM = "Click";
+
+    void Init() override;
+    // Press and release of the upgrade button.
+    void PointerDown();
+    void PointerUp();
+    // The button's click: one upgrade, unless the press that ends here already upgraded by holding.
+    void OnClickUpgrade();
+    // One upgrade when the gold covers it; silently nothing otherwise.
+    void PurchasedUpgrad();
+    void UpdateUI();
+
+    // Scene references and settings, set by the scene builder.
+    engine::Image* img_slot = nullptr;
+    engine::Text* itemInfo = nullptr;
+    engine::Text* nowInfo = nullptr;
+    // Localization terms of Santa's display name and of the next-level label.
+    std::string itemName = "Santa";
+    std::string clickName = "SantaNextLv";
+
+protected:
+    void OnEnable() override;
+
+private:
+    engine::Process RefreshProcess();
+    engine::Process HoldProcess();
+
+    std::string costStr;
+    std::string clickStr;
+    std::string itemNameStr;
+    std::string clickNameStr;
+    Save* _save = nullptr;
+    bool isPointerDown = false;
+    bool _upgradedByHold = false;
+    engine::ProcessHandle _holdProcess;
+};

@@ -1,0 +1,311 @@
+#include "scene/MainMenuBuilder.h"
+
+#include <string>
+#include <string_view>
+
+#include "core/GameServices.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Text.h"
+#include "platform/services/Localization.h"
+#include "play/SantaReinforcement.h"
+#include "screens/CheckMenuBtnLock.h"
+#include "screens/MainMenu.h"
+#include "screens/MainMenuUI.h"
+#include "screens/MenuBtns.h"
+#include "screens/PanelMenu.h"
+#include "ui/UIPosUpDown.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Runtime;
+using engine::Vec2;
+
+constexpr Vec2 CENTER{0.5f, 0.5f};
+constexpr Vec2 BOTTOM_RIGHT{1.0f, 0.0f};
+constexpr Color TEXT_DARK{0.20f, 0.12f, 0.10f, 1.0f};
+constexpr Color TEXT_LIGHT{1.0f, 0.98f, 0.92f, 1.0f};
+constexpr Color PANEL_TINT{0.96f, 0.93f, 0.86f, 0.97f};
+constexpr Color BUTTON_TINT{0.80f, 0.16f, 0.20f, 1.0f};
+constexpr Color MARK_TINT{1.0f, 0.78f, 0.0f, 1.0f};
+constexpr Color UPGRADE_MARK_TINT{0.30f, 0.78f, 0.35f, 1.0f};
+constexpr Color LOCK_TINT{0.10f, 0.10f, 0.16f, 0.86f};
+
+// The menu sits on its own canvas under the UI root's, so popups, notices and the loading cover stay on top.
+constexpr int MENU_SORTING_ORDER = -1;
+constexpr Vec2 MENU_ON_SIZE{200.0f, 200.0f};
+constexpr Vec2 MENU_ON_POSITION{-140.0f, 140.0f};
+constexpr float PANEL_HEIGHT = 440.0f;
+constexpr float PANEL_MARGIN = 20.0f;
+constexpr Vec2 MENU_BUTTON_SIZE{190.0f, 260.0f};
+constexpr float MENU_BUTTON_SPACING = 205.0f;
+constexpr float MENU_BUTTON_Y = 30.0f;
+constexpr Vec2 MARK_SIZE{60.0f, 60.0f};
+constexpr std::string_view UPGRADE_TERM = "Upgrade";
+
+GameObject* Node(Runtime& runtime, std::string_view name, GameObject* parent, Vec2 anchor, Vec2 position,
+                 Vec2 size) {
+    GameObject* object = runtime.CreateObject(std::string(name), parent);
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->anchorMin = anchor;
+    rect->anchorMax = anchor;
+    rect->anchoredPosition = position;
+    rect->sizeDelta = size;
+    return object;
+}
+
+GameObject* Stretched(Runtime& runtime, std::string_view name, GameObject* parent) {
+    GameObject* object = runtime.CreateObject(std::string(name), parent);
+    object->AddComponent<engine::RectTransform>()->StretchToParent();
+    return object;
+}
+
+engine::Image* AddImage(GameObject* object, std::string_view sprite, Color color, bool catchesTouches) {
+    auto* image = object->AddComponent<engine::Image>();
+    image->sprite = std::string(sprite);
+    image->color = color;
+    image->raycastTarget = catchesTouches;
+    return image;
+}
+
+engine::Text* AddText(GameObject* object, std::string_view text, int fontSize, Color color) {
+    auto* label = object->AddComponent<engine::Text>();
+    label->SetText(text);
+    label->fontSize = fontSize;
+    label->color = color;
+    return label;
+}
+
+std::string Term(std::string_view term) {
+    return GameServices::Localization().Get(term);
+}
+
+// A round mark in a button's upper corner.
+GameObject* Mark(Runtime& runtime, std::string_view name, GameObject* button, float x, Color tint,
+                 std::string_view symbol) {
+    GameObject* mark = Node(runtime, name, button, {x, 1.0f}, {0.0f, -10.0f}, MARK_SIZE);
+    AddImage(mark, "button_round", tint, false);
+    AddText(Stretched(runtime, "Text", mark), symbol, 40, TEXT_LIGHT)->bold = true;
+    mark->SetActive(false);
+    return mark;
+}
+
+struct MenuButtonSpec {
+    std::string_view name;
+    std::string_view icon;
+    std::string_view term;
+    void (PanelMenu::*show)();
+};
+
+constexpr MenuButtonSpec SANTA_BUTTON{"btn_santa", "icon_santa", PanelMenu::SANTA_TERM,
+                                      &PanelMenu::ShowSanta};
+constexpr MenuButtonSpec ALBA_BUTTON{"btn_alba", "alba_icon0", PanelMenu::ALBA_TERM, &PanelMenu::ShowAlba};
+constexpr MenuButtonSpec DEER_BUTTON{"btn_deer", "deer0", PanelMenu::DEER_TERM, &PanelMenu::ShowDeer};
+constexpr MenuButtonSpec TREE_DECO_BUTTON{"btn_treeDeco", "treedeco0", PanelMenu::TREE_DECO_TERM,
+                                          &PanelMenu::ShowTreeDeco};
+constexpr MenuButtonSpec INTERIOR_BUTTON{"btn_interior", "interior0", PanelMenu::INTERIOR_TERM,
+                                         &PanelMenu::ShowInterior};
+constexpr MenuButtonSpec HAPPINESS_BUTTON{"btn_happiness", "happiness0", PanelMenu::HAPPINESS_TERM,
+                                          &PanelMenu::ShowHappiness};
+constexpr MenuButtonSpec FACTORY_BUTTON{"btn_factory", "factory0", PanelMenu::FACTORY_TERM,
+                                        &PanelMenu::ShowFactory};
+constexpr MenuButtonSpec CHAIN_STORE_BUTTON{"btn_chainStore", "chainstore_building0",
+                                            CheckMenuBtnLock::CHAIN_STORE_TERM, &PanelMenu::ShowChainStore};
+constexpr MenuButtonSpec CARD_BUTTON{"btn_card", "gift", PanelMenu::STORY_TERM, &PanelMenu::ShowCard};
+
+GameObject* MenuButton(Runtime& runtime, GameObject* parent, PanelMenu& panelMenu, int slot,
+                       const MenuButtonSpec& spec) {
+    const float x = (static_cast<float>(slot) - 4.0f) * MENU_BUTTON_SPACING;
+    GameObject* button = Node(runtime, spec.name, parent, CENTER, {x, MENU_BUTTON_Y}, MENU_BUTTON_SIZE);
+    AddImage(button, "button", BUTTON_TINT, true);
+    button->AddComponent<engine::Button>()->onClick.AddListener(
+        [&panelMenu, show = spec.show] { (panelMenu.*show)(); });
+    GameObject* icon = Node(runtime, "img_icon", button, CENTER, {0.0f, 30.0f}, {150.0f, 150.0f});
+    AddImage(icon, spec.icon, Color::White(), false)->preserveAspect = true;
+    GameObject* label = Node(runtime, "txt_name", button, {0.5f, 0.0f}, {0.0f, 50.0f}, {180.0f, 50.0f});
+    AddText(label, Term(spec.term), 30, TEXT_LIGHT)->bold = true;
+    return button;
+}
+
+engine::Text* CountText(Runtime& runtime, std::string_view name, GameObject* button) {
+    GameObject* count = Node(runtime, name, button, {0.5f, 0.0f}, {0.0f, 18.0f}, {180.0f, 36.0f});
+    return AddText(count, "", 24, TEXT_LIGHT);
+}
+
+// A cover over a locked kind's button: taking the taps, it answers with the gifts still missing.
+GameObject* LockCover(Runtime& runtime, std::string_view name, GameObject* button, PanelMenu& panelMenu,
+                      int lockIndex) {
+    GameObject* cover = Stretched(runtime, name, button);
+    AddImage(cover, "panel_dark", LOCK_TINT, true);
+    cover->AddComponent<engine::Button>()->onClick.AddListener(
+        [&panelMenu, lockIndex] { panelMenu.OnClickMenuBtnLock(lockIndex); });
+    GameObject* lock = Node(runtime, "img_lock", cover, CENTER, {0.0f, 20.0f}, {110.0f, 110.0f});
+    AddImage(lock, "icon_lock", Color::White(), false)->preserveAspect = true;
+    return cover;
+}
+
+struct LockableSpec {
+    MenuButtonSpec button;
+    std::string_view mark;
+    std::string_view count;
+    std::string_view cover;
+    GameObject* MenuBtns::*markField;
+    engine::Text* MenuBtns::*countField;
+    GameObject* MenuBtns::*coverField;
+};
+
+void BuildMenuButtons(Runtime& runtime, GameObject* panel, PanelMenu& panelMenu) {
+    GameObject* object = Stretched(runtime, "MenuBtns", panel);
+    auto* menuBtns = object->AddComponent<MenuBtns>();
+    panelMenu._menuBtns = menuBtns;
+
+    MenuButton(runtime, object, panelMenu, 0, SANTA_BUTTON);
+    GameObject* alba = MenuButton(runtime, object, panelMenu, 1, ALBA_BUTTON);
+    menuBtns->_albaBtn = alba;
+    menuBtns->_albaExclamation = Mark(runtime, "_albaExclamation", alba, 1.0f, MARK_TINT, "!");
+    menuBtns->_albaReinforceMark = Mark(runtime, "_albaReinforceMark", alba, 0.0f, UPGRADE_MARK_TINT, "+");
+
+    GameObject* group = Stretched(runtime, "_lockToBtnsParentDuringtutorial", object);
+    menuBtns->_lockToBtnsParentDuringtutorial = group;
+    GameObject* deer = MenuButton(runtime, group, panelMenu, 2, DEER_BUTTON);
+    menuBtns->_deerExclamation = Mark(runtime, "_deerExclamation", deer, 1.0f, MARK_TINT, "!");
+    menuBtns->txt_deerPurchased = CountText(runtime, "txt_deerPurchased", deer);
+
+    const LockableSpec lockables[] = {
+        {TREE_DECO_BUTTON, "_treeDecoExclamation", "txt_treeDecoPurchased", "_treeDecoLockBtn",
+         &MenuBtns::_treeDecoExclamation, &MenuBtns::txt_treeDecoPurchased, &MenuBtns::_treeDecoLockBtn},
+        {INTERIOR_BUTTON, "_interiorExclamation", "txt_interiorPurchased", "_interiorLockBtn",
+         &MenuBtns::_interiorExclamation, &MenuBtns::txt_interiorPurchased, &MenuBtns::_interiorLockBtn},
+        {HAPPINESS_BUTTON, "_happinessExclamation", "txt_happinessPurchased", "_happinessLockBtn",
+         &MenuBtns::_happinessExclamation, &MenuBtns::txt_happinessPurchased, &MenuBtns::_happinessLockBtn},
+        {FACTORY_BUTTON, "_factoryExclamation", "txt_factoryPurchased", "_factoryLockBtn",
+         &MenuBtns::_factoryExclamation, &MenuBtns::txt_factoryPurchased, &MenuBtns::_factoryLockBtn},
+        {CHAIN_STORE_BUTTON, "_chainStoreExclamation", "txt_chainStorePurchased", "_chainStoreLockBtn",
+         &MenuBtns::_chainStoreExclamation, &MenuBtns::txt_chainStorePurchased,
+         &MenuBtns::_chainStoreLockBtn},
+    };
+    int slot = 3;
+    int lockIndex = 0;
+    for (const LockableSpec& spec : lockables) {
+        GameObject* button = MenuButton(runtime, group, panelMenu, slot++, spec.button);
+        menuBtns->*spec.markField = Mark(runtime, spec.mark, button, 1.0f, MARK_TINT, "!");
+        menuBtns->*spec.countField = CountText(runtime, spec.count, button);
+        menuBtns->*spec.coverField = LockCover(runtime, spec.cover, button, panelMenu, lockIndex++);
+    }
+    MenuButton(runtime, group, panelMenu, slot, CARD_BUTTON);
+
+    GameObject* total =
+        Node(runtime, "txt_totalMadeGiftCnt", object, {0.5f, 0.0f}, {0.0f, 45.0f}, {1400.0f, 60.0f});
+    menuBtns->txt_totalMadeGiftCnt = AddText(total, "", 32, TEXT_DARK);
+}
+
+SantaReinforcement* BuildSantaPanel(Runtime& runtime, GameObject* panel) {
+    GameObject* object = Stretched(runtime, "_santaPanel", panel);
+    object->SetActive(false);
+    auto* santa = object->AddComponent<SantaReinforcement>();
+
+    GameObject* slot = Node(runtime, "img_slot", object, CENTER, {0.0f, 0.0f}, {1500.0f, 300.0f});
+    santa->img_slot = AddImage(slot, "panel", santa->standard, false);
+    GameObject* icon = Node(runtime, "img_icon", slot, {0.0f, 0.5f}, {150.0f, 0.0f}, {240.0f, 240.0f});
+    AddImage(icon, "icon_santa", Color::White(), false)->preserveAspect = true;
+    GameObject* now = Node(runtime, "nowInfo", slot, {0.0f, 1.0f}, {560.0f, -60.0f}, {560.0f, 80.0f});
+    santa->nowInfo = AddText(now, "", 52, TEXT_DARK);
+    santa->nowInfo->bold = true;
+    santa->nowInfo->alignment = engine::eTextAnchor::MiddleLeft;
+    GameObject* info = Node(runtime, "itemInfo", slot, {0.0f, 0.0f}, {560.0f, 100.0f}, {560.0f, 150.0f});
+    santa->itemInfo = AddText(info, "", 38, TEXT_DARK);
+    santa->itemInfo->alignment = engine::eTextAnchor::MiddleLeft;
+
+    GameObject* upgrade = Node(runtime, "btn_upgrade", slot, {1.0f, 0.5f}, {-230.0f, 0.0f}, {380.0f, 200.0f});
+    AddImage(upgrade, "button", BUTTON_TINT, true);
+    AddText(Stretched(runtime, "Text", upgrade), Term(UPGRADE_TERM), 48, TEXT_LIGHT)->bold = true;
+    auto* button = upgrade->AddComponent<engine::Button>();
+    button->onPress.AddListener([santa] { santa->PointerDown(); });
+    button->onRelease.AddListener([santa] { santa->PointerUp(); });
+    button->onClick.AddListener([santa] { santa->OnClickUpgrade(); });
+    return santa;
+}
+
+PanelMenu* BuildPanelMenu(Runtime& runtime, GameObject* root, MainMenu& mainMenu) {
+    GameObject* panel = runtime.CreateObject("PanelMenu", root);
+    auto* rect = panel->AddComponent<engine::RectTransform>();
+    rect->anchorMin = {0.0f, 0.0f};
+    rect->anchorMax = {1.0f, 0.0f};
+    rect->pivot = {0.5f, 0.0f};
+    rect->anchoredPosition = {0.0f, PANEL_MARGIN};
+    rect->sizeDelta = {-2.0f * PANEL_MARGIN, PANEL_HEIGHT};
+    AddImage(panel, "panel", PANEL_TINT, true);
+    auto* panelMenu = panel->AddComponent<PanelMenu>();
+
+    GameObject* title = Node(runtime, "_title", panel, {0.5f, 1.0f}, {0.0f, 10.0f}, {560.0f, 96.0f});
+    AddImage(title, "panel_dark", {0.35f, 0.10f, 0.12f, 0.95f}, false);
+    panelMenu->txt_title = AddText(Stretched(runtime, "txt_title", title), "", 46, TEXT_LIGHT);
+    panelMenu->txt_title->bold = true;
+    title->SetActive(false);
+    panelMenu->_title = title;
+
+    BuildMenuButtons(runtime, panel, *panelMenu);
+    panelMenu->_santaPanel = BuildSantaPanel(runtime, panel);
+
+    GameObject* close = Node(runtime, "btn_menuOff", panel, {1.0f, 1.0f}, {-50.0f, -50.0f}, {90.0f, 90.0f});
+    AddImage(close, "button_close", Color::White(), true);
+    close->AddComponent<engine::Button>()->onClick.AddListener([&mainMenu] { mainMenu.OnClickMenuOnOff(); });
+    return panelMenu;
+}
+
+void BuildMenuOnButton(Runtime& runtime, GameObject* root, MainMenu& mainMenu) {
+    GameObject* button = Node(runtime, "_menuOnBtn", root, BOTTOM_RIGHT, MENU_ON_POSITION, MENU_ON_SIZE);
+    AddImage(button, "menu_open", Color::White(), true);
+    button->AddComponent<engine::Button>()->onClick.AddListener([&mainMenu] { mainMenu.OnClickMenuOnOff(); });
+    mainMenu._menuOnBtn = button;
+    mainMenu._exclamationMark = Mark(runtime, "_exclamationMark", button, 1.0f, MARK_TINT, "!");
+    // The hint points at the button from above and bobs until the player has used the menu once.
+    GameObject* finger =
+        Node(runtime, "_clickFingerOfMenuOnBtn", button, {0.5f, 1.0f}, {-30.0f, 90.0f}, {140.0f, 140.0f});
+    AddImage(finger, "finger_hint", Color::White(), false)->preserveAspect = true;
+    auto* bob = finger->AddComponent<UIPosUpDown>();
+    bob->_speed = 60.0f;
+    bob->_upPoint = 18.0f;
+    bob->_downPoint = -18.0f;
+    mainMenu._clickFingerOfMenuOnBtn = finger;
+}
+
+void BuildMenuCanvas(Runtime& runtime) {
+    GameObject* root = runtime.CreateObject("MainMenuUI");
+    root->AddComponent<engine::RectTransform>()->StretchToParent();
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->referenceResolution = {1920.0f, 1080.0f};
+    canvas->matchWidthOrHeight = 0.5f;
+    canvas->sortingOrder = MENU_SORTING_ORDER;
+    root->AddComponent<MainMenuUI>();
+    auto* mainMenu = root->AddComponent<MainMenu>();
+    root->AddComponent<CheckMenuBtnLock>();
+    BuildMenuOnButton(runtime, root, *mainMenu);
+    mainMenu->_panelMenu = BuildPanelMenu(runtime, root, *mainMenu);
+}
+
+// The boosters of the quick menu arrive later; their area on the right of the tap screen is kept free.
+void BuildQuickMenuArea(Runtime& runtime) {
+    GameObject* ui = runtime.Find("UI");
+    if (ui == nullptr) {
+        return;
+    }
+    GameObject* area = Node(runtime, "QuickMenu", ui, {1.0f, 0.5f}, {-130.0f, 80.0f}, {220.0f, 600.0f});
+    area->SetAsFirstSibling();
+}
+
+}  // namespace
+
+void BuildMainMenu(engine::Runtime& runtime) {
+    // The menu outlives a reload with its state; building a second one would only destroy itself.
+    if (MainMenuUI::Instance() == nullptr) {
+        BuildMenuCanvas(runtime);
+    }
+    BuildQuickMenuArea(runtime);
+}

@@ -1,0 +1,227 @@
+#include "scene/PlayUiBuilder.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Animator.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Slider.h"
+#include "platform/engine/Text.h"
+#include "play/Click.h"
+#include "play/Fever.h"
+#include "play/GoldPerSec.h"
+#include "play/TextFader.h"
+#include "ui/SpriteAnimation.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Runtime;
+using engine::Vec2;
+
+constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
+constexpr Vec2 TOP_CENTER{0.5f, 1.0f};
+constexpr Vec2 CENTER{0.5f, 0.5f};
+constexpr Color TEXT_LIGHT{1.0f, 0.98f, 0.92f, 1.0f};
+constexpr Color GOLD_TEXT{1.0f, 0.85f, 0.25f, 1.0f};
+constexpr Color READOUT_TINT{0.12f, 0.16f, 0.28f, 0.85f};
+
+// The money read-outs stack down the top-left corner.
+constexpr float READOUT_X = 40.0f;
+constexpr float READOUT_WIDTH = 560.0f;
+constexpr Vec2 GOLD_PANEL_SIZE{READOUT_WIDTH, 100.0f};
+constexpr float GOLD_PANEL_Y = -30.0f;
+constexpr float LINE_HEIGHT = 54.0f;
+
+constexpr Vec2 GAUGE_SIZE{760.0f, 56.0f};
+constexpr float GAUGE_Y = -150.0f;
+constexpr float LIGHT_SIZE = 44.0f;
+constexpr float LIGHT_SPACING = 64.0f;
+
+constexpr std::array<Color, Fever::LEVEL_CNT> FILL_COLORS{{
+    {0.55f, 0.82f, 0.55f, 1.0f},
+    {0.35f, 0.80f, 0.35f, 1.0f},
+    {0.25f, 0.75f, 0.88f, 1.0f},
+    {0.32f, 0.48f, 0.95f, 1.0f},
+    {0.68f, 0.36f, 0.92f, 1.0f},
+    {0.95f, 0.36f, 0.72f, 1.0f},
+    {0.98f, 0.48f, 0.16f, 1.0f},
+    {1.0f, 0.84f, 0.0f, 1.0f},
+}};
+constexpr std::array<Color, Fever::LEVEL_CNT> OUTLINE_COLORS{{
+    {0.85f, 0.90f, 0.85f, 1.0f},
+    {0.20f, 0.50f, 0.20f, 1.0f},
+    {0.12f, 0.45f, 0.58f, 1.0f},
+    {0.16f, 0.26f, 0.62f, 1.0f},
+    {0.42f, 0.18f, 0.60f, 1.0f},
+    {0.66f, 0.16f, 0.44f, 1.0f},
+    {0.70f, 0.26f, 0.05f, 1.0f},
+    {0.86f, 0.14f, 0.12f, 1.0f},
+}};
+
+GameObject* Node(Runtime& runtime, std::string_view name, GameObject* parent, Vec2 anchor, Vec2 pivot,
+                 Vec2 position, Vec2 size) {
+    GameObject* object = runtime.CreateObject(std::string(name), parent);
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->anchorMin = anchor;
+    rect->anchorMax = anchor;
+    rect->pivot = pivot;
+    rect->anchoredPosition = position;
+    rect->sizeDelta = size;
+    return object;
+}
+
+GameObject* Stretched(Runtime& runtime, std::string_view name, GameObject* parent) {
+    GameObject* object = runtime.CreateObject(std::string(name), parent);
+    object->AddComponent<engine::RectTransform>()->StretchToParent();
+    return object;
+}
+
+// Nothing on the tap screen catches touches: a tap anywhere but on a control earns gold.
+engine::Image* AddImage(GameObject* object, std::string_view sprite, Color color) {
+    auto* image = object->AddComponent<engine::Image>();
+    image->sprite = std::string(sprite);
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::Text* AddText(GameObject* object, int fontSize, Color color, engine::eTextAnchor alignment) {
+    auto* text = object->AddComponent<engine::Text>();
+    text->fontSize = fontSize;
+    text->color = color;
+    text->alignment = alignment;
+    return text;
+}
+
+engine::Text* ReadoutLine(Runtime& runtime, std::string_view name, GameObject* parent, float y,
+                          int fontSize) {
+    GameObject* line =
+        Node(runtime, name, parent, TOP_LEFT, TOP_LEFT, {READOUT_X + 16.0f, y}, {READOUT_WIDTH, LINE_HEIGHT});
+    return AddText(line, fontSize, TEXT_LIGHT, engine::eTextAnchor::MiddleLeft);
+}
+
+void BuildReadouts(Runtime& runtime, GameObject* tap, Click& click, GoldPerSec& gps) {
+    GameObject* panel =
+        Node(runtime, "GoldPanel", tap, TOP_LEFT, TOP_LEFT, {READOUT_X, GOLD_PANEL_Y}, GOLD_PANEL_SIZE);
+    AddImage(panel, "panel_dark", READOUT_TINT);
+    GameObject* icon = Node(runtime, "img_gold", panel, {0.0f, 0.5f}, CENTER, {56.0f, 0.0f}, {76.0f, 76.0f});
+    AddImage(icon, "coin", Color::White())->preserveAspect = true;
+    GameObject* gold =
+        Node(runtime, "goldDisplay", panel, {0.0f, 0.5f}, {0.0f, 0.5f}, {112.0f, 0.0f}, {430.0f, 90.0f});
+    click.goldDisplay = AddText(gold, 52, GOLD_TEXT, engine::eTextAnchor::MiddleLeft);
+    click.goldDisplay->bold = true;
+
+    const float below = GOLD_PANEL_Y - GOLD_PANEL_SIZE.y - 6.0f;
+    click.gpc = ReadoutLine(runtime, "gpc", tap, below, 36);
+    gps.gpsDisplay = ReadoutLine(runtime, "gpsDisplay", tap, below - LINE_HEIGHT, 36);
+    click.totalAssetsEarnedCost =
+        ReadoutLine(runtime, "totalAssetsEarnedCost", tap, below - 2 * LINE_HEIGHT, 30);
+}
+
+void BuildFloatingScore(Runtime& runtime, GameObject* tap, Click& click) {
+    GameObject* score = Node(runtime, "gpcScore", tap, CENTER, CENTER, {0.0f, 250.0f}, {900.0f, 120.0f});
+    click.gpcScore = AddText(score, 84, GOLD_TEXT, engine::eTextAnchor::MiddleCenter);
+    click.gpcScore->bold = true;
+    click.gpcScore->color.a = 0.0f;
+    score->AddComponent<TextFader>();
+}
+
+engine::AnimationClip PulseClip() {
+    engine::AnimationClip clip;
+    clip.duration = 1.2f;
+    clip.loop = true;
+    clip.apply = [](GameObject& object, float t) {
+        const float wave = t < 0.5f ? t * 2.0f : (1.0f - t) * 2.0f;
+        const float scale = 1.0f + 0.06f * wave;
+        object.GetTransform().localScale = {scale, scale, 1.0f};
+    };
+    return clip;
+}
+
+void BuildFeverLights(Runtime& runtime, GameObject* content, Fever& fever) {
+    const float firstX = -LIGHT_SPACING * (Fever::MAX_LEVEL - 1) * 0.5f;
+    for (int i = 0; i < Fever::MAX_LEVEL; ++i) {
+        GameObject* socket =
+            Node(runtime, "light_socket" + std::to_string(i), content, TOP_CENTER, CENTER,
+                 {firstX + LIGHT_SPACING * i, -GAUGE_SIZE.y - 40.0f}, {LIGHT_SIZE, LIGHT_SIZE});
+        AddImage(socket, "fever_light_off", Color::White());
+        GameObject* light = Stretched(runtime, "_lights" + std::to_string(i), socket);
+        AddImage(light, "fever_light_on", Color::White());
+        auto* blink = light->AddComponent<SpriteAnimation>();
+        blink->spr_animations = {"fever_light_on", "fever_light_off"};
+        blink->_animationDelayBetweenNext = 0.25f;
+        light->SetActive(false);
+        fever._lights.push_back(light);
+        fever.uiSprAnim_lights.push_back(blink);
+    }
+}
+
+void BuildFever(Runtime& runtime, GameObject* tap) {
+    GameObject* feverObject =
+        Node(runtime, "Fever", tap, TOP_CENTER, TOP_CENTER, {0.0f, GAUGE_Y}, GAUGE_SIZE);
+    auto* fever = feverObject->AddComponent<Fever>();
+    fever->color_fillColorsToLevel = FILL_COLORS;
+    fever->color_outLineToLevel = OUTLINE_COLORS;
+
+    GameObject* content = Stretched(runtime, "_content", feverObject);
+    fever->_content = content;
+    GameObject* decoration = Node(runtime, "_feverObj", content, CENTER, CENTER, {0.0f, 10.0f},
+                                  {GAUGE_SIZE.x + 260.0f, GAUGE_SIZE.y + 150.0f});
+    AddImage(decoration, "fever_decoration", Color::White());
+    fever->anim_feverObj = decoration->AddComponent<engine::Animator>();
+    fever->anim_feverObj->AddState("Pulse", PulseClip());
+    fever->_feverObj = decoration;
+
+    GameObject* outline =
+        Node(runtime, "img_outLine", content, CENTER, CENTER, {}, GAUGE_SIZE + Vec2{16, 16});
+    fever->img_outLine = AddImage(outline, "panel", OUTLINE_COLORS[0]);
+    GameObject* track = Stretched(runtime, "slider_fever", content);
+    AddImage(track, "panel_dark", {0.08f, 0.08f, 0.14f, 0.9f});
+    fever->slider_fever = track->AddComponent<engine::Slider>();
+    fever->slider_fever->interactable = false;
+    GameObject* fill = Stretched(runtime, "img_sliderFill", track);
+    fever->img_sliderFill = AddImage(fill, "panel", FILL_COLORS[0]);
+    fever->img_sliderFill->type = engine::eImageType::Filled;
+    fever->img_sliderFill->fillMethod = engine::eFillMethod::Horizontal;
+    fever->img_sliderFill->SetFillAmount(0.0f);
+
+    GameObject* count = Stretched(runtime, "txt_levelUpNeedCnt", content);
+    fever->txt_levelUpNeedCnt = AddText(count, 34, TEXT_LIGHT, engine::eTextAnchor::MiddleCenter);
+    GameObject* coefficient = Node(runtime, "txt_coefficient", content, TOP_CENTER, {0.5f, 0.0f},
+                                   {0.0f, 8.0f}, {GAUGE_SIZE.x, 70.0f});
+    fever->txt_coefficient = AddText(coefficient, 44, GOLD_TEXT, engine::eTextAnchor::MiddleCenter);
+    fever->txt_coefficient->bold = true;
+    BuildFeverLights(runtime, content, *fever);
+    content->SetActive(false);
+}
+
+}  // namespace
+
+void BuildPlayUi(engine::Runtime& runtime) {
+    GameObject* ui = runtime.Find("UI");
+    if (ui == nullptr) {
+        runtime.Log().Error("the tap screen needs the UI root \"UI\"");
+        return;
+    }
+    GameObject* tap = Stretched(runtime, "Click", ui);
+    // Under everything else of the UI root, so popups and the loading cover draw over the tap screen.
+    tap->SetAsFirstSibling();
+    auto* click = tap->AddComponent<Click>();
+    auto* gps = tap->AddComponent<GoldPerSec>();
+    click->gpsScript = gps;
+    BuildReadouts(runtime, tap, *click, *gps);
+    BuildFloatingScore(runtime, tap, *click);
+    BuildFever(runtime, tap);
+    click->fever = tap->FindChild("Fever")->GetComponent<Fever>();
+    if (auto* manager = ui->GetComponent<UIManager>()) {
+        manager->_click = click;
+    }
+}

@@ -1,0 +1,215 @@
+#include "screens/MenuBtns.h"
+
+#include <array>
+#include <string>
+
+#include "core/Save.h"
+#include "core/Util.h"
+#include "data/AlbaConfig.h"
+#include "data/Config.h"
+#include "economy/AssetData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Text.h"
+#include "play/NumberText.h"
+#include "screens/TermText.h"
+
+namespace {
+
+constexpr int NO_LOCK = -1;
+
+// One asset kind's part of the menu: its price table, cheapest price, mark, owned count, content lock.
+struct KindRow {
+    eAssetType type;
+    std::span<const double> prices;
+    double* minCost;
+    engine::GameObject* mark;
+    engine::Text* count;
+    int lockIndex;
+};
+
+std::array<KindRow, 6> KindRows(MenuBtns& m) {
+    return {{
+        {eAssetType::Deer, Config::DEER_PRICE, &m._deerMinCost, m._deerExclamation, m.txt_deerPurchased,
+         NO_LOCK},
+        {eAssetType::TreeDeco, Config::TREE_DECO_PRICE, &m._treeDecoMinCost, m._treeDecoExclamation,
+         m.txt_treeDecoPurchased, 0},
+        {eAssetType::Interior, Config::INTERIOR_PRICE, &m._interiorMinCost, m._interiorExclamation,
+         m.txt_interiorPurchased, 1},
+        {eAssetType::Happiness, Config::HAPPINESS_PRICE, &m._happinessMinCost, m._happinessExclamation,
+         m.txt_happinessPurchased, 2},
+        {eAssetType::Factory, Config::FACTORY_PRICE, &m._factoryMinCost, m._factoryExclamation,
+         m.txt_factoryPurchased, 3},
+        {eAssetType::ChainStore, Config::CHAINSTORE_PRICE, &m._chainStoreMinCost, m._chainStoreExclamation,
+         m.txt_chainStorePurchased, 4},
+    }};
+}
+
+std::array<engine::GameObject*, Config::CONTENT_LOCK_CNT> LockCovers(const MenuBtns& m) {
+    return {m._treeDecoLockBtn, m._interiorLockBtn, m._happinessLockBtn, m._factoryLockBtn,
+            m._chainStoreLockBtn};
+}
+
+void Show(engine::GameObject* object, bool shown) {
+    if (object != nullptr) {
+        object->SetActive(shown);
+    }
+}
+
+bool Marked(double minCost, double gold) {
+    return minCost > MenuBtns::MIN_MARK_PRICE && gold > minCost;
+}
+
+// A running minimum that starts at 0 ("nothing to buy") and takes the first candidate.
+void TakeMin(double& m, double candidate) {
+    if (m == 0.0 || candidate < m) {
+        m = candidate;
+    }
+}
+
+}  // namespace
+
+bool MenuBtns::IsLocked(int lockIndex, int totalMadeGiftCnt) {
+    return lockIndex >= 0 && lockIndex < Config::CONTENT_LOCK_CNT &&
+           totalMadeGiftCnt < Config::CONTENT_LOCK_OPEN_CONDITION_CNT[static_cast<size_t>(lockIndex)];
+}
+
+void MenuBtns::Init() {
+    _save = Save::Instance();
+    ListenToHoldings();
+    UpdateMinCost();
+    UpdatePurchasedCountText();
+    UpdateLockCovers();
+}
+
+void MenuBtns::ListenToHoldings() {
+    AssetData* assets = _save != nullptr ? &_save->GetAssetData() : nullptr;
+    if (assets == _listenedAssets) {
+        return;
+    }
+    if (_listenedAssets != nullptr) {
+        _listenedAssets->holdingsChanged.RemoveListener(_holdingsListener);
+    }
+    _listenedAssets = assets;
+    _holdingsListener =
+        assets != nullptr ? assets->holdingsChanged.AddListener([this] { UpdateMinCost(); }) : 0;
+}
+
+void MenuBtns::OnDestroy() {
+    if (_listenedAssets != nullptr) {
+        _listenedAssets->holdingsChanged.RemoveListener(_holdingsListener);
+        _listenedAssets = nullptr;
+    }
+}
+
+void MenuBtns::UpdateMinCost() {
+    if (_save == nullptr) {
+        return;
+    }
+    UpdateAlbaMinCost();
+    for (const KindRow& row : KindRows(*this)) {
+        *row.minCost = GetMinCost(row.prices, row.type);
+    }
+}
+
+void MenuBtns::UpdateAlbaMinCost() {
+    const std::vector<AlbaData>& albas = _save->GetAssetData().AlbaDatas();
+    const int openLevel = AlbaConfig::ALBA_LEVEL_ACHIEVE_EVENT[ToInt(eAlbaLevelAchieveEvent::NextAlbaOpen)];
+    _albaEmployMinCost = 0.0;
+    _albaReinforceMinCost = 0.0;
+    for (size_t i = 0; i < albas.size(); ++i) {
+        const AlbaData& alba = albas[i];
+        if (alba.Level() == 0) {
+            if (i == 0 || albas[i - 1].Level() >= openLevel) {
+                TakeMin(_albaEmployMinCost, AlbaConfig::ALBA_COST[i]);
+            }
+            continue;
+        }
+        // The first rule that applies is taken, so a worker offers one of its three prices at most.
+        double& m = _albaReinforceMinCost;
+        const double level = alba.LevelUpCost();
+        const double makeGift = alba.MakeGiftLevelUpCost();
+        const double keepGift = alba.KeepGiftLevelUpCost();
+        if (m > level) {
+            m = level;
+        } else if (m > makeGift && !alba.IsMakeGiftMaxLevel()) {
+            m = makeGift;
+        } else if (m > keepGift && !alba.IsKeepGiftMaxLevel()) {
+            m = keepGift;
+        } else if (m == 0.0) {
+            m = level;
+        }
+    }
+}
+
+double MenuBtns::GetMinCost(std::span<const double> list, eAssetType assetType) const {
+    double m = 0.0;
+    if (_save == nullptr) {
+        return m;
+    }
+    const AssetData& assets = _save->GetAssetData();
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!assets.IsAssetPurchased(assetType, static_cast<int>(i))) {
+            TakeMin(m, list[i]);
+        }
+    }
+    return m;
+}
+
+void MenuBtns::UpdatePurchasedCountText() {
+    if (_save == nullptr) {
+        return;
+    }
+    const AssetData& assets = _save->GetAssetData();
+    for (const KindRow& row : KindRows(*this)) {
+        if (row.count != nullptr) {
+            row.count->SetText("( " + std::to_string(assets.GetAssetPurchasedCount(row.type)) + " / " +
+                               std::to_string(row.prices.size()) + " )");
+        }
+    }
+}
+
+bool MenuBtns::CheckExclamationMark() {
+    if (_save == nullptr) {
+        return false;
+    }
+    const double gold = _save->Teddy();
+    const int made = _save->GetAssetData().GetTotalMadeGiftCnt();
+    Show(_albaReinforceMark, Marked(_albaReinforceMinCost, gold));
+    bool any = Marked(_albaEmployMinCost, gold);
+    Show(_albaExclamation, any);
+    for (const KindRow& row : KindRows(*this)) {
+        const bool marked = Marked(*row.minCost, gold) && !IsLocked(row.lockIndex, made);
+        Show(row.mark, marked);
+        any = any || marked;
+    }
+    return any;
+}
+
+void MenuBtns::UpdateLockCovers() {
+    if (_save == nullptr) {
+        return;
+    }
+    const int made = _save->GetAssetData().GetTotalMadeGiftCnt();
+    const auto covers = LockCovers(*this);
+    for (int i = 0; i < Config::CONTENT_LOCK_CNT; ++i) {
+        Show(covers[static_cast<size_t>(i)], IsLocked(i, made));
+    }
+    if (txt_totalMadeGiftCnt != nullptr) {
+        const std::string count = Util::GetFormatColorSizeStr(
+            txt_totalMadeGiftCnt->fontSize + TOTAL_GIFT_FONT_GROWTH, "red", NumberText::Grouped(made));
+        txt_totalMadeGiftCnt->SetText(TermText::WithValue(TOTAL_GIFT_TERM, count));
+    }
+}
+
+void MenuBtns::OnEnable() {
+    UpdateLockCovers();
+}
+
+void MenuBtns::Update() {
+    _checkTime += static_cast<float>(GetRuntime().DeltaTime());
+    if (_checkTime > CHECK_SECONDS) {
+        _checkTime = 0.0f;
+        UpdateLockCovers();
+    }
+}
