@@ -76,7 +76,12 @@ Mix_Chunk* MixerAudio::Clip(std::string_view name) {
             const fs::path path = _soundDir / (std::string(name) + extension);
             std::error_code ec;
             if (fs::is_regular_file(path, ec)) {
-                chunk = Mix_LoadWAV(path.string().c_str());
+                // The file is closed here: the mixer leaves it open when the bytes are no sound.
+                SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "rb");
+                chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+                if (file != nullptr) {
+                    SDL_RWclose(file);
+                }
                 problem = "cannot be loaded from " + path.string() + ": " + Mix_GetError();
                 break;
             }

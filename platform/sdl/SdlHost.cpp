@@ -206,8 +206,10 @@ int SdlHost::RunInteractive() {
         PumpEvents();
         Frame(ClampFrameTime(std::chrono::duration<double>(frameStart - previous).count()));
         previous = frameStart;
-        const auto period =
-            std::chrono::duration<double>(FramePeriod(_runtime.GetPlatform().targetFrameRate));
+        // A minimised window shows nothing and the game is paused: a few frames a second keep it listening.
+        const bool minimised = (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0;
+        const auto period = std::chrono::duration<double>(
+            minimised ? MAX_FRAME_TIME : FramePeriod(_runtime.GetPlatform().targetFrameRate));
         std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(period));
     }
     _interactive = false;
