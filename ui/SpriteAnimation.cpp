@@ -6,6 +6,10 @@
 #include "platform/engine/SpriteRenderer.h"
 
 void SpriteAnimation::OnEnable() {
+    Rewind();
+}
+
+void SpriteAnimation::Rewind() {
     _len = static_cast<int>(spr_animations.size());
     _index = 0;
     _frameTime = 0.0f;
@@ -15,6 +19,10 @@ void SpriteAnimation::OnEnable() {
 
 void SpriteAnimation::Start() {
     _speed = 1.0f;
+    // The frames may have been set after the component was added to a shown object.
+    if (_len == 0) {
+        Rewind();
+    }
 }
 
 void SpriteAnimation::Update() {

@@ -29,6 +29,7 @@ protected:
     void Update() override;
 
 private:
+    void Rewind();
     void ShowFrame();
 
     engine::Image* _image = nullptr;
