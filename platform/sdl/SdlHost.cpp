@@ -182,8 +182,12 @@ void SdlHost::Frame(double dt) {
     if (_drawer) {
         _drawer->Draw(_runtime);
     }
-    // Presenting waits for the display, which is not the frame's own cost.
+    // Presenting waits for the display, which is not the frame's own cost; the renderer's batched
+    // commands are handed to the driver first, as they are part of it.
     if (_options.frameStats) {
+        if (_renderer != nullptr) {
+            SDL_RenderFlush(_renderer);
+        }
         _stats.Add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     if (_renderer != nullptr) {
