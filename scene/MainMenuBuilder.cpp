@@ -233,7 +233,9 @@ SantaReinforcement* BuildSantaPanel(Runtime& runtime, GameObject* panel) {
 }
 
 PanelMenu* BuildPanelMenu(Runtime& runtime, GameObject* root, MainMenu& mainMenu) {
+    // Hidden from the start: the menu opens only through the popup stack.
     GameObject* panel = runtime.CreateObject("PanelMenu", root);
+    panel->SetActive(false);
     auto* rect = panel->AddComponent<engine::RectTransform>();
     rect->anchorMin = {0.0f, 0.0f};
     rect->anchorMax = {1.0f, 0.0f};
