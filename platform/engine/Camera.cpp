@@ -7,6 +7,14 @@
 
 namespace engine {
 
+void Camera::OnEnable() {
+    GetRuntime().RegisterCamera(*this);
+}
+
+void Camera::OnDisable() {
+    GetRuntime().UnregisterCamera(*this);
+}
+
 float Camera::Aspect() const {
     const auto& screen = GetRuntime().GetScreen();
     return screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 1.0f;

@@ -24,6 +24,11 @@ public:
     // World units per screen pixel at a depth: how big a sprite appears.
     float PixelsPerUnitAtDepth(float depth) const;
     float Aspect() const;
+
+protected:
+    // The runtime keeps the enabled cameras, so finding the main one costs nothing per frame.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

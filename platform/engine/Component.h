@@ -70,7 +70,6 @@ private:
     bool _enabledCalled = false;
     bool _destroyed = false;
     bool _wantsUpdate = true;
-    uint64_t _createdInFrame = 0;
 };
 
 }  // namespace engine

@@ -2,18 +2,34 @@
 
 #include <algorithm>
 
+#include "platform/engine/Canvas.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Runtime.h"
 
 namespace engine {
 
 GameObject::GameObject(Runtime& runtime, std::string name) : _runtime(runtime), _name(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // An object can die with its parent while it still waits in the destroy queue.
+    if (_inDestroyQueue) {
+        _runtime.ForgetPendingDestroy(*this);
+    }
+}
+
+void GameObject::CacheWellKnown(Component& component) {
+    if (_rect == nullptr) {
+        _rect = dynamic_cast<RectTransform*>(&component);
+    }
+    if (_canvas == nullptr) {
+        _canvas = dynamic_cast<Canvas*>(&component);
+    }
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c._owner = this;
-    c._createdInFrame = _runtime.FrameCount();
+    CacheWellKnown(c);
     _components.push_back(std::move(component));
     c.Awake();
     if (c._destroyed) {
@@ -53,8 +69,9 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
         return;
     }
     _activeInHierarchy = effective;
-    // Index loops: OnEnable/OnDisable may add components or children.
-    for (size_t i = 0; i < _components.size(); ++i) {
+    // Index loops: OnEnable/OnDisable may add components or children. They may also toggle this object
+    // again, in which case that nested change has already told everyone and this one stops.
+    for (size_t i = 0; i < _components.size() && _activeInHierarchy == effective; ++i) {
         Component& c = *_components[i];
         if (effective) {
             if (c._enabled) {
@@ -65,7 +82,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
             _runtime.Processes().StopAllOf(&c);
         }
     }
-    for (size_t i = 0; i < _children.size(); ++i) {
+    for (size_t i = 0; i < _children.size() && _activeInHierarchy == effective; ++i) {
         _children[i]->RefreshActiveInHierarchy(effective);
     }
 }

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Canvas;
+class RectTransform;
 class Runtime;
 
 class GameObject {
@@ -56,12 +58,19 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : _components) {
-            if (auto* typed = dynamic_cast<T*>(c.get())) {
-                return typed;
+        // Layout and hit tests ask for these on every element; they are looked up once, when attached.
+        if constexpr (std::is_same_v<T, RectTransform>) {
+            return _rect;
+        } else if constexpr (std::is_same_v<T, Canvas>) {
+            return _canvas;
+        } else {
+            for (const auto& c : _components) {
+                if (auto* typed = dynamic_cast<T*>(c.get())) {
+                    return typed;
+                }
             }
+            return nullptr;
         }
-        return nullptr;
     }
 
     // This object's component, else the nearest parent's.
@@ -114,6 +123,7 @@ private:
     friend class Component;
 
     void Attach(std::unique_ptr<Component> component);
+    void CacheWellKnown(Component& component);
     void RefreshActiveInHierarchy(bool parentActive);
     void SendEnable(Component& component);
     void SendDisable(Component& component);
@@ -124,7 +134,10 @@ private:
     bool _activeInHierarchy = true;
     bool _destroyPending = false;
     bool _survivesSceneLoad = false;
+    bool _inDestroyQueue = false;
     GameObject* _parent = nullptr;
+    RectTransform* _rect = nullptr;
+    Canvas* _canvas = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
     Transform _transform{*this};

@@ -4,45 +4,43 @@
 
 namespace engine {
 
-Input::RawFinger& Input::Finger(int fingerId) {
-    for (auto& f : _fingers) {
-        if (f.fingerId == fingerId) {
-            return f;
+Input::RawTouch* Input::OpenTouch(int fingerId) {
+    for (auto it = _raw.rbegin(); it != _raw.rend(); ++it) {
+        if (it->fingerId == fingerId) {
+            return it->ended || it->cancelled ? nullptr : &*it;
         }
     }
-    _fingers.push_back(RawFinger{fingerId});
-    return _fingers.back();
+    return nullptr;
 }
 
 void Input::TouchDown(int fingerId, Vec2 position) {
-    RawFinger& f = Finger(fingerId);
-    f.position = position;
-    f.lastFramePosition = position;
-    f.down = true;
-    f.beganPending = true;
-    f.endPending = false;
-    f.cancelPending = false;
+    if (RawTouch* open = OpenTouch(fingerId); open != nullptr && !open->beganShown) {
+        open->downPosition = open->position = open->lastFramePosition = position;
+        return;
+    }
+    // A down on a finger that is still down (a lost up) ends the old touch first.
+    if (RawTouch* open = OpenTouch(fingerId)) {
+        open->ended = true;
+    }
+    _raw.push_back(RawTouch{fingerId, position, position, position});
 }
 
 void Input::TouchMove(int fingerId, Vec2 position) {
-    RawFinger& f = Finger(fingerId);
-    if (f.down) {
-        f.position = position;
+    if (RawTouch* open = OpenTouch(fingerId)) {
+        open->position = position;
     }
 }
 
 void Input::TouchUp(int fingerId, Vec2 position) {
-    RawFinger& f = Finger(fingerId);
-    if (f.down || f.beganPending) {
-        f.position = position;
-        f.endPending = true;
+    if (RawTouch* open = OpenTouch(fingerId)) {
+        open->position = position;
+        open->ended = true;
     }
 }
 
 void Input::TouchCancel(int fingerId) {
-    RawFinger& f = Finger(fingerId);
-    if (f.down || f.beganPending) {
-        f.cancelPending = true;
+    if (RawTouch* open = OpenTouch(fingerId)) {
+        open->cancelled = true;
     }
 }
 
@@ -55,39 +53,45 @@ const Touch* Input::FindTouch(int fingerId) const {
     return nullptr;
 }
 
+bool Input::Shown(int fingerId) const {
+    return FindTouch(fingerId) != nullptr;
+}
+
 void Input::BeginFrame() {
     _touches.clear();
     _backDown = _backPending;
     _backPending = false;
-    for (auto& f : _fingers) {
-        if (!f.down) {
+    for (RawTouch& raw : _raw) {
+        // One touch per finger a frame: a later touch of the same finger waits for the earlier to end.
+        if (Shown(raw.fingerId)) {
             continue;
         }
         Touch t;
-        t.fingerId = f.fingerId;
-        t.position = f.position;
-        // A touch that begins and ends between two frames still shows its Began phase first; it ends
-        // on the following frame, so every tap is seen as down and then up.
-        if (f.beganPending) {
+        t.fingerId = raw.fingerId;
+        if (!raw.beganShown) {
+            // A touch that begins and ends between two frames still shows its Began first and ends on the
+            // following frame, so every tap is seen as down and then up.
+            raw.beganShown = true;
             t.phase = eTouchPhase::Began;
-            t.deltaPosition = {};
-            f.beganPending = false;
-        } else if (f.cancelPending) {
-            t.phase = eTouchPhase::Canceled;
-            t.deltaPosition = f.position - f.lastFramePosition;
-            f.down = false;
-        } else if (f.endPending) {
-            t.phase = eTouchPhase::Ended;
-            t.deltaPosition = f.position - f.lastFramePosition;
-            f.down = false;
+            t.position = raw.downPosition;
+            raw.lastFramePosition = raw.downPosition;
         } else {
-            t.deltaPosition = f.position - f.lastFramePosition;
-            t.phase = (t.deltaPosition == Vec2{}) ? eTouchPhase::Stationary : eTouchPhase::Moved;
+            t.position = raw.position;
+            t.deltaPosition = raw.position - raw.lastFramePosition;
+            if (raw.cancelled) {
+                t.phase = eTouchPhase::Canceled;
+                raw.done = true;
+            } else if (raw.ended) {
+                t.phase = eTouchPhase::Ended;
+                raw.done = true;
+            } else {
+                t.phase = (t.deltaPosition == Vec2{}) ? eTouchPhase::Stationary : eTouchPhase::Moved;
+            }
+            raw.lastFramePosition = raw.position;
         }
-        f.lastFramePosition = f.position;
         _touches.push_back(t);
     }
-    std::erase_if(_fingers, [](const RawFinger& f) { return !f.down; });
+    std::erase_if(_raw, [](const RawTouch& raw) { return raw.done; });
 }
 
 }  // namespace engine

@@ -19,7 +19,8 @@ struct Touch {
 
 class Input {
 public:
-    // Host side: raw events, applied at the start of the next frame. The mouse is finger 0.
+    // Host side: raw events, applied at the start of the next frame. The mouse is finger 0. A finger that
+    // lifts and touches again between two frames shows its Ended before the new Began.
     void TouchDown(int fingerId, Vec2 position);
     void TouchMove(int fingerId, Vec2 position);
     void TouchUp(int fingerId, Vec2 position);
@@ -37,19 +38,23 @@ public:
     void BeginFrame();
 
 private:
-    struct RawFinger {
+    // One touch from down to up, in the order the touches began.
+    struct RawTouch {
         int fingerId = 0;
+        Vec2 downPosition;
         Vec2 position;
         Vec2 lastFramePosition;
-        bool down = false;
-        bool beganPending = false;
-        bool endPending = false;
-        bool cancelPending = false;
+        bool beganShown = false;
+        bool ended = false;
+        bool cancelled = false;
+        bool done = false;
     };
 
-    RawFinger& Finger(int fingerId);
+    // The newest touch of a finger that has not been lifted yet, or nullptr.
+    RawTouch* OpenTouch(int fingerId);
+    bool Shown(int fingerId) const;
 
-    std::vector<RawFinger> _fingers;
+    std::vector<RawTouch> _raw;
     std::vector<Touch> _touches;
     bool _backPending = false;
     bool _backDown = false;

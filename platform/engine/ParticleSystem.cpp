@@ -7,6 +7,11 @@
 
 namespace engine {
 
+namespace {
+// Game time is a sum of frame times; sixty frames of 1/60 s must count as one second.
+constexpr double TIME_EPSILON = 1e-9;
+}  // namespace
+
 void ParticleSystem::OnEnable() {
     if (playOnEnable) {
         Play();
@@ -15,8 +20,9 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::Play() {
     _playing = true;
-    _time = 0.0f;
-    _emitCarry = 0.0f;
+    _played = true;
+    _time = 0.0;
+    _emitCarry = 0.0;
     Emit(burstCount);
     GetRuntime().NotifyParticlePlayed(*this);
 }
@@ -40,21 +46,22 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Update() {
-    const float dt = static_cast<float>(GetRuntime().DeltaTime());
+    const double dt = GetRuntime().DeltaTime();
+    const float step = static_cast<float>(dt);
     for (auto& p : _particles) {
-        p.age += dt;
-        p.velocity.y -= gravity * dt;
-        p.position = p.position + p.velocity * dt;
+        p.age += step;
+        p.velocity.y -= gravity * step;
+        p.position = p.position + p.velocity * step;
     }
     std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
 
     if (_playing) {
         _time += dt;
-        _emitCarry += emissionRate * dt;
-        const int whole = static_cast<int>(_emitCarry);
-        _emitCarry -= static_cast<float>(whole);
+        _emitCarry += static_cast<double>(emissionRate) * dt;
+        const int whole = static_cast<int>(std::floor(_emitCarry + TIME_EPSILON));
+        _emitCarry -= whole;
         Emit(whole);
-        if (_time >= duration) {
+        if (_time + TIME_EPSILON >= duration) {
             if (loop) {
                 _time -= duration;
                 Emit(burstCount);
@@ -63,7 +70,8 @@ void ParticleSystem::Update() {
             }
         }
     }
-    if (!_playing && _particles.empty() && disableWhenDone) {
+    if (_played && !_playing && _particles.empty() && disableWhenDone) {
+        _played = false;
         Owner().SetActive(false);
     }
 }

@@ -1,5 +1,5 @@
-// A burst or stream of short-lived sprites. When it has finished (not looping, every particle gone) it
-// switches its object off, so pooled effects free themselves.
+// A burst or stream of short-lived sprites. When it has played and finished (not looping, every particle
+// gone) it switches its object off, so pooled effects free themselves.
 #pragma once
 
 #include <string>
@@ -24,6 +24,8 @@ public:
     Color color = Color::White();
     float duration = 1.0f;
     bool loop = false;
+    // Plays the moment it is enabled, with the settings it has then: scene code creates effects hidden,
+    // sets them up and shows them.
     bool playOnEnable = true;
     // Particles per second while playing, plus `burstCount` at the start of every cycle.
     float emissionRate = 10.0f;
@@ -51,8 +53,9 @@ private:
 
     std::vector<Particle> _particles;
     bool _playing = false;
-    float _time = 0.0f;
-    float _emitCarry = 0.0f;
+    bool _played = false;
+    double _time = 0.0;
+    double _emitCarry = 0.0;
 };
 
 }  // namespace engine

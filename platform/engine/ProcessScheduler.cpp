@@ -40,12 +40,17 @@ void ProcessScheduler::Resume(size_t index, ProcessPromise& leaf) {
     std::coroutine_handle<ProcessPromise>::from_promise(leaf).resume();
     _executing.pop_back();
 
-    // The process may have started others (the vector may have moved) or been stopped meanwhile.
-    auto it = std::find_if(_slots.begin(), _slots.end(), [id](const Slot& s) { return s.id == id; });
-    if (it == _slots.end()) {
-        return;
+    // The process may have started others (the vector may have moved) or been stopped meanwhile. Slots
+    // are only compacted between passes, so the index usually still holds.
+    Slot* found = index < _slots.size() && _slots[index].id == id ? &_slots[index] : nullptr;
+    if (found == nullptr) {
+        auto it = std::find_if(_slots.begin(), _slots.end(), [id](const Slot& s) { return s.id == id; });
+        if (it == _slots.end()) {
+            return;
+        }
+        found = &*it;
     }
-    Slot& slot = *it;
+    Slot& slot = *found;
     if (slot.stopped) {
         Release(slot);
         return;
@@ -157,7 +162,21 @@ void ProcessScheduler::ResumeDue(uint64_t frame, double time) {
             continue;
         }
         ProcessPromise& leaf = Leaf(_slots[i].process.GetHandle().promise());
-        if (IsDue(leaf, frame, time)) {
+        bool due = false;
+        if (leaf.waitKind == eWaitKind::Until) {
+            // The condition is game code: it may stop this very process, which must not free the frame
+            // the condition lives in.
+            _executing.push_back(_slots[i].id);
+            due = IsDue(leaf, frame, time);
+            _executing.pop_back();
+            if (_slots[i].stopped) {
+                Release(_slots[i]);
+                continue;
+            }
+        } else {
+            due = IsDue(leaf, frame, time);
+        }
+        if (due) {
             leaf.waitKind = eWaitKind::None;
             Resume(i, leaf);
         }

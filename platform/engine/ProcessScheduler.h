@@ -22,6 +22,8 @@ public:
     void StopAll();
     bool IsRunning(ProcessHandle handle) const;
     size_t RunningCount() const;
+    // True while a process step is running.
+    bool InsideProcess() const { return !_executing.empty(); }
 
     void ResumeDue(uint64_t frame, double time);
 

@@ -1,6 +1,7 @@
 #include "platform/engine/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
@@ -20,23 +21,43 @@ Canvas* RectTransform::GetCanvas() const {
     return Owner().GetComponentInParent<Canvas>();
 }
 
-Rect RectTransform::CanvasRect() const {
-    if (Canvas* own = Owner().GetComponent<Canvas>()) {
-        return own->RootRect();
+RectTransform::Frame RectTransform::ParentFrame(const GameObject& object) {
+    for (const GameObject* p = object.Parent(); p != nullptr; p = p->Parent()) {
+        if (const Canvas* canvas = p->GetComponent<Canvas>()) {
+            return {{}, {1.0f, 1.0f}, canvas->RootRect()};
+        }
+        if (const RectTransform* rect = p->GetComponent<RectTransform>()) {
+            return rect->ComputeFrame();
+        }
     }
-    const GameObject* parent = Owner().Parent();
-    const RectTransform* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
-    const Rect p = parentRect ? parentRect->CanvasRect() : Rect{};
+    return {};
+}
 
+RectTransform::Frame RectTransform::ComputeFrame() const {
+    if (const Canvas* own = Owner().GetComponent<Canvas>()) {
+        return {{}, {1.0f, 1.0f}, own->RootRect()};
+    }
+    const Frame parent = ParentFrame(Owner());
+    const Rect& p = parent.local;
     const Vec2 refMin{p.x + p.width * anchorMin.x, p.y + p.height * anchorMin.y};
     const Vec2 refMax{p.x + p.width * anchorMax.x, p.y + p.height * anchorMax.y};
     const Vec2 size{refMax.x - refMin.x + sizeDelta.x, refMax.y - refMin.y + sizeDelta.y};
     const Vec2 pivotPoint{refMin.x + (refMax.x - refMin.x) * pivot.x + anchoredPosition.x,
                           refMin.y + (refMax.y - refMin.y) * pivot.y + anchoredPosition.y};
-    // Scale grows the rectangle around its pivot, as popups do when they pop in.
-    const Vec3& scale = GetTransform().localScale;
-    const Vec2 scaled{size.x * scale.x, size.y * scale.y};
-    return {pivotPoint.x - scaled.x * pivot.x, pivotPoint.y - scaled.y * pivot.y, scaled.x, scaled.y};
+    const Vec3& own = GetTransform().localScale;
+    Frame frame;
+    frame.origin = {parent.origin.x + parent.scale.x * pivotPoint.x,
+                    parent.origin.y + parent.scale.y * pivotPoint.y};
+    frame.scale = {parent.scale.x * own.x, parent.scale.y * own.y};
+    frame.local = {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y};
+    return frame;
+}
+
+Rect RectTransform::CanvasRect() const {
+    const Frame f = ComputeFrame();
+    const Vec2 a{f.origin.x + f.scale.x * f.local.x, f.origin.y + f.scale.y * f.local.y};
+    const Vec2 b{f.origin.x + f.scale.x * f.local.XMax(), f.origin.y + f.scale.y * f.local.YMax()};
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 Rect RectTransform::ScreenRect() const {

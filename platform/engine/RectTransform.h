@@ -7,6 +7,7 @@
 namespace engine {
 
 class Canvas;
+class GameObject;
 
 class RectTransform : public Component {
 public:
@@ -22,12 +23,26 @@ public:
     void StretchToParent();
     void SetSize(Vec2 size) { sizeDelta = size; }
 
-    // The rectangle in the canvas's own units (reference pixels for a scaled screen canvas).
+    // The rectangle in the canvas's own units (reference pixels for a scaled screen canvas). The scale of
+    // this object and of every element above it shrinks or grows it around each one's pivot. A parent
+    // without a RectTransform is passed through to the element above it.
     Rect CanvasRect() const;
     // The rectangle on screen in pixels, origin bottom left; for a world-space canvas, the bounds of the
     // projected corners.
     Rect ScreenRect() const;
     Canvas* GetCanvas() const;
+
+private:
+    // How this element's own units map into canvas units: canvas = origin + scale * local, with the
+    // element's pivot at its local origin.
+    struct Frame {
+        Vec2 origin;
+        Vec2 scale{1.0f, 1.0f};
+        Rect local;
+    };
+
+    Frame ComputeFrame() const;
+    static Frame ParentFrame(const GameObject& object);
 };
 
 }  // namespace engine

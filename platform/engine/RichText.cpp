@@ -105,6 +105,12 @@ bool ReadTag(std::string_view text, size_t pos, Token& token) {
     return false;
 }
 
+Token Literal(std::string_view raw) {
+    Token token;
+    token.raw = raw;
+    return token;
+}
+
 std::vector<Token> Tokenize(std::string_view text) {
     std::vector<Token> tokens;
     size_t literalStart = 0;
@@ -113,8 +119,7 @@ std::vector<Token> Tokenize(std::string_view text) {
         Token tag;
         if (text[pos] == '<' && ReadTag(text, pos, tag)) {
             if (pos > literalStart) {
-                tokens.push_back(Token{Token::eType::Literal, eTagKind::Color,
-                                       text.substr(literalStart, pos - literalStart)});
+                tokens.push_back(Literal(text.substr(literalStart, pos - literalStart)));
             }
             tokens.push_back(tag);
             pos += tag.raw.size();
@@ -124,7 +129,7 @@ std::vector<Token> Tokenize(std::string_view text) {
         }
     }
     if (literalStart < text.size()) {
-        tokens.push_back(Token{Token::eType::Literal, eTagKind::Color, text.substr(literalStart)});
+        tokens.push_back(Literal(text.substr(literalStart)));
     }
     return tokens;
 }

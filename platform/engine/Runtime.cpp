@@ -1,6 +1,8 @@
 #include "platform/engine/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 
 #include "platform/engine/Button.h"
 #include "platform/engine/Camera.h"
@@ -23,11 +25,16 @@ double ProcessClock::Time() {
 }
 
 void SingletonRegistry::Forget(const Component* instance) {
-    for (auto& [type, slot] : _slots) {
+    for (Component*& slot : _slots) {
         if (slot == instance) {
             slot = nullptr;
         }
     }
+}
+
+size_t SingletonRegistry::NextSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 Runtime::Runtime() : _previous(g_current) {
@@ -35,6 +42,9 @@ Runtime::Runtime() : _previous(g_current) {
 }
 
 Runtime::~Runtime() {
+    // Hosts may take their audio device and observers down first; teardown must not reach them.
+    _audio = &_silentAudio;
+    _observers.clear();
     _processes.StopAll();
     // Tear down in scene order so OnDestroy still sees a whole runtime.
     for (auto& root : _roots) {
@@ -161,18 +171,22 @@ void ForEachEffective(GameObject& object, F&& f) {
 }  // namespace
 
 Camera* Runtime::MainCamera() const {
-    Camera* found = nullptr;
-    for (const auto& root : _roots) {
-        ForEachEffective<Camera>(*root, [&](Camera& cam) {
-            if (!found && cam.isMain) {
-                found = &cam;
-            }
-        });
-        if (found) {
-            break;
+    for (Camera* camera : _cameras) {
+        if (camera->isMain && camera->IsEffective()) {
+            return camera;
         }
     }
-    return found;
+    return nullptr;
+}
+
+void Runtime::RegisterCamera(Camera& camera) {
+    if (std::find(_cameras.begin(), _cameras.end(), &camera) == _cameras.end()) {
+        _cameras.push_back(&camera);
+    }
+}
+
+void Runtime::UnregisterCamera(Camera& camera) {
+    std::erase(_cameras, &camera);
 }
 
 void Runtime::DeliverAppEvents() {
@@ -196,6 +210,13 @@ void Runtime::DeliverAppEvents() {
     }
 }
 
+void Runtime::AdvanceTime(double dt) {
+    const double sum = _timeSum + dt;
+    _timeCarry += std::abs(_timeSum) >= std::abs(dt) ? (_timeSum - sum) + dt : (dt - sum) + _timeSum;
+    _timeSum = sum;
+    _time = _timeSum + _timeCarry;
+}
+
 void Runtime::Step(double dt) {
     if (!(dt >= 0.0)) {
         _log.Error("negative or invalid frame time ignored");
@@ -207,23 +228,21 @@ void Runtime::Step(double dt) {
     if (_paused || _quitDelivered) {
         _deltaTime = 0.0;
         _mainQueue.Drain();
-        RunDestruction();
+        RunPendingDestruction();
         _scenes.RunPendingLoad();
         _inFrame = false;
         return;
     }
     _deltaTime = dt;
-    _time += dt;
+    AdvanceTime(dt);
     _input.BeginFrame();
     _mainQueue.Drain();
     DispatchPointers();
     _timers.FireDue(_frame, _time);
     RunStarts();
-    for (size_t i = 0; i < _roots.size(); ++i) {
-        UpdateTree(*_roots[i]);
-    }
+    RunUpdates();
     _processes.ResumeDue(_frame, _time);
-    RunDestruction();
+    RunPendingDestruction();
     _scenes.RunPendingLoad();
     for (auto* observer : _observers) {
         observer->OnFrameEnd();
@@ -235,14 +254,15 @@ void Runtime::RunStarts() {
     if (_pendingStart.empty()) {
         return;
     }
-    // Start may create components; those join the list and start this frame too if effective.
+    // Start may create components; those join the list and start this frame too if effective. A component
+    // whose object is about to be destroyed never starts.
     for (size_t i = 0; i < _pendingStart.size(); ++i) {
         Component* c = _pendingStart[i];
         if (c == nullptr || c->_started || c->_destroyed) {
             _pendingStart[i] = nullptr;
             continue;
         }
-        if (c->IsEffective()) {
+        if (c->IsEffective() && !c->_owner->_destroyPending) {
             c->_started = true;
             _pendingStart[i] = nullptr;
             c->Start();
@@ -251,56 +271,113 @@ void Runtime::RunStarts() {
     std::erase(_pendingStart, nullptr);
 }
 
-void Runtime::UpdateTree(GameObject& object) {
+void Runtime::CollectUpdates(GameObject& object) {
     if (!object._activeInHierarchy || object._destroyPending) {
         return;
     }
-    for (size_t i = 0; i < object._components.size(); ++i) {
-        Component& c = *object._components[i];
-        if (c._wantsUpdate && c._started && c._enabled && !c._destroyed && object._activeInHierarchy) {
-            c.Update();
+    for (const auto& component : object._components) {
+        const Component& c = *component;
+        if (c._wantsUpdate && c._started && c._enabled) {
+            _updateList.push_back(component.get());
         }
     }
-    for (size_t i = 0; i < object._children.size(); ++i) {
-        UpdateTree(*object._children[i]);
+    for (const auto& child : object._children) {
+        CollectUpdates(*child);
+    }
+}
+
+void Runtime::RunUpdates() {
+    // The order is taken before anyone runs, so an Update that moves objects around changes it only from
+    // the next frame on. Nothing is freed before the frame's destruction stage, so the pointers hold.
+    _updateList.clear();
+    for (const auto& root : _roots) {
+        CollectUpdates(*root);
+    }
+    for (Component* c : _updateList) {
+        const GameObject& owner = *c->_owner;
+        if (c->_wantsUpdate && c->_enabled && !c->_destroyed && owner._activeInHierarchy &&
+            !owner._destroyPending) {
+            c->Update();
+        }
     }
 }
 
 void Runtime::ScheduleDestroy(GameObject& object) {
+    object._inDestroyQueue = true;
     _pendingDestroy.push_back(&object);
 }
 
-void Runtime::RunDestruction() {
+void Runtime::ForgetPendingDestroy(GameObject& object) {
+    object._inDestroyQueue = false;
+    std::erase(_pendingDestroy, &object);
+    std::erase(_destroyBatch, &object);
+}
+
+namespace {
+bool HasPendingAncestor(const GameObject& object) {
+    for (const GameObject* p = object.Parent(); p != nullptr; p = p->Parent()) {
+        if (p->IsDestroyPending()) {
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+void Runtime::RunPendingDestruction() {
+    // OnDisable/OnDestroy may destroy more objects; those form the next batch.
     while (!_pendingDestroy.empty()) {
-        std::vector<GameObject*> batch;
-        batch.swap(_pendingDestroy);
-        // Only the topmost pending object of a tree is destroyed; its children go with it.
-        for (GameObject* object : batch) {
-            bool ancestorPending = false;
-            for (GameObject* p = object->_parent; p != nullptr; p = p->_parent) {
-                ancestorPending = ancestorPending || p->_destroyPending;
-            }
-            if (ancestorPending) {
-                continue;
-            }
-            DestroyNow(*object);
-            if (object->_parent) {
-                auto& siblings = object->_parent->_children;
-                std::erase_if(siblings, [object](const auto& c) { return c.get() == object; });
-            } else {
-                DetachRoot(*object);
-            }
+        _destroyBatch.swap(_pendingDestroy);
+        _pendingDestroy.clear();
+        for (GameObject* object : _destroyBatch) {
+            object->_inDestroyQueue = false;
+        }
+        // Only the topmost pending object of a tree is destroyed; its children go with it. Decided for the
+        // whole batch before anything is freed.
+        std::erase_if(_destroyBatch, [](const GameObject* o) { return HasPendingAncestor(*o); });
+        for (size_t i = 0; i < _destroyBatch.size(); ++i) {
+            DestroyNow(*_destroyBatch[i]);
+        }
+        // The callbacks may have moved a batch member under another; it then goes with that one.
+        std::erase_if(_destroyBatch, [](const GameObject* o) { return HasPendingAncestor(*o); });
+        while (!_destroyBatch.empty()) {
+            GameObject* object = _destroyBatch.back();
+            _destroyBatch.pop_back();
+            Free(*object);
         }
     }
 }
 
-void Runtime::DestroyNow(GameObject& object) {
-    object._destroyPending = true;
-    for (size_t i = 0; i < object._children.size(); ++i) {
-        DestroyNow(*object._children[i]);
+void Runtime::Free(GameObject& object) {
+    // Children added by the callbacks of their dying parent still get their OnDestroy.
+    DestroyNow(object);
+    if (object._parent) {
+        auto& siblings = object._parent->_children;
+        std::erase_if(siblings, [&object](const auto& c) { return c.get() == &object; });
+    } else {
+        DetachRoot(object);
     }
-    for (auto& component : object._components) {
-        Component& c = *component;
+}
+
+void Runtime::MarkDestroyPending(GameObject& object) {
+    object._destroyPending = true;
+    for (const auto& child : object._children) {
+        MarkDestroyPending(*child);
+    }
+}
+
+void Runtime::DestroyNow(GameObject& object) {
+    // The whole tree is marked first, so a callback that destroys a sibling finds it already going.
+    MarkDestroyPending(object);
+    EndTree(object);
+}
+
+void Runtime::EndTree(GameObject& object) {
+    for (size_t i = 0; i < object._children.size(); ++i) {
+        EndTree(*object._children[i]);
+    }
+    for (size_t i = 0; i < object._components.size(); ++i) {
+        Component& c = *object._components[i];
         if (c._destroyed) {
             continue;
         }
@@ -324,12 +401,12 @@ void Runtime::ForgetComponent(Component& component) {
 }
 
 void Runtime::DestroyAllExceptSurvivors() {
-    for (auto& root : _roots) {
+    for (const auto& root : _roots) {
         if (!root->_survivesSceneLoad) {
-            DestroyNow(*root);
+            root->Destroy();
         }
     }
-    std::erase_if(_roots, [](const auto& r) { return !r->_survivesSceneLoad; });
+    RunPendingDestruction();
 }
 
 void Runtime::RemoveObserver(RuntimeObserver* observer) {

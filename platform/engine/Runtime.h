@@ -65,12 +65,14 @@ public:
 
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return _roots; }
-    // "Root/Child/Leaf" from the scene roots, or "//name": the first effective object of that name in
-    // scene order. Objects waiting to be destroyed are not found.
+    // "Root/Child/Leaf" from the scene roots (inactive objects included), or "//name": the first effective
+    // object of that name in scene order. Objects waiting to be destroyed are not found.
     GameObject* Find(std::string_view path) const;
 
     // One frame of `dt` seconds: app events and main-thread work, due delayed calls, Start and Update of
     // every effective component in scene order, due processes, destruction, then any scene load.
+    // An object waiting to be destroyed gets no further Update; moving objects around during the frame
+    // neither skips nor repeats anyone's Update.
     void Step(double dt);
     bool InFrame() const { return _inFrame; }
     double Time() const { return _time; }
@@ -106,6 +108,7 @@ public:
     const DeviceClock& Clock() const { return *_clock; }
     void SetClock(const DeviceClock* clock);
 
+    // The first enabled camera marked main that is still effective.
     Camera* MainCamera() const;
 
     // The topmost effective hit-testable UI element at a screen point, or nullptr.
@@ -119,21 +122,30 @@ public:
     // Unique numbers for this runtime's objects (audio sources and the like).
     uint64_t NextSerial() { return ++_serial; }
 
-    // Engine internals used by GameObject and Component.
+    // Engine internals used by GameObject, Component, Camera and SceneManager.
     void ScheduleDestroy(GameObject& object);
+    void ForgetPendingDestroy(GameObject& object);
+    // Destroys every object whose destruction is pending, now.
+    void RunPendingDestruction();
     void ForgetComponent(Component& component);
     void QueueStart(Component& component) { _pendingStart.push_back(&component); }
     std::unique_ptr<GameObject> DetachRoot(GameObject& object);
     void AdoptRoot(std::unique_ptr<GameObject> object, size_t index = SIZE_MAX);
     void DestroyAllExceptSurvivors();
+    void RegisterCamera(Camera& camera);
+    void UnregisterCamera(Camera& camera);
 
 private:
+    void AdvanceTime(double dt);
     void DeliverAppEvents();
     void DispatchPointers();
     void RunStarts();
-    void UpdateTree(GameObject& object);
-    void RunDestruction();
+    void CollectUpdates(GameObject& object);
+    void RunUpdates();
     void DestroyNow(GameObject& object);
+    void EndTree(GameObject& object);
+    static void MarkDestroyPending(GameObject& object);
+    void Free(GameObject& object);
     void CollectCanvases(GameObject& object, std::vector<Canvas*>& out) const;
     void RaycastInto(GameObject& object, Vec2 point, GameObject*& hit) const;
 
@@ -144,7 +156,10 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<GameObject*> _pendingDestroy;
+    std::vector<GameObject*> _destroyBatch;
     std::vector<Component*> _pendingStart;
+    std::vector<Component*> _updateList;
+    std::vector<Camera*> _cameras;
     std::vector<PressedButton> _pressed;
     mutable std::vector<Canvas*> _canvasScratch;
     std::vector<RuntimeObserver*> _observers;
@@ -167,6 +182,10 @@ private:
     float _masterVolume = 1.0f;
 
     double _time = 0.0;
+    // Compensated summation: an hour of 1/60 s frames would otherwise drift by 1e-8 s, enough to move a
+    // timer due on the whole second to the following frame.
+    double _timeSum = 0.0;
+    double _timeCarry = 0.0;
     double _deltaTime = 0.0;
     uint64_t _frame = 0;
     uint64_t _serial = 0;

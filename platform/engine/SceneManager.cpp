@@ -13,7 +13,8 @@ void SceneManager::LoadScene(std::string_view name) {
         _runtime.Log().Error("no scene named '" + std::string(name) + "'");
         return;
     }
-    if (_runtime.InFrame()) {
+    // Loading at once would free the objects whose code is running right now.
+    if (_runtime.InFrame() || _loading || _runtime.Processes().InsideProcess()) {
         _pendingScene = std::string(name);
         return;
     }
@@ -21,7 +22,7 @@ void SceneManager::LoadScene(std::string_view name) {
 }
 
 void SceneManager::RunPendingLoad() {
-    if (_pendingScene.empty()) {
+    if (_pendingScene.empty() || _loading) {
         return;
     }
     std::string name;
@@ -30,10 +31,15 @@ void SceneManager::RunPendingLoad() {
 }
 
 void SceneManager::LoadNow(const std::string& name) {
+    struct LoadingFlag {
+        bool& flag;
+        explicit LoadingFlag(bool& f) : flag(f) { flag = true; }
+        ~LoadingFlag() { flag = false; }
+    } loading(_loading);
     _runtime.DestroyAllExceptSurvivors();
     _activeScene = name;
-    auto it = _builders.find(name);
-    it->second(_runtime);
+    _builders.find(name)->second(_runtime);
+    _runtime.RunPendingDestruction();
     sceneLoaded.Invoke(name);
 }
 

@@ -19,8 +19,10 @@ public:
     explicit SceneManager(Runtime& runtime) : _runtime(runtime) {}
 
     void RegisterBuilder(std::string name, Builder builder);
-    // Outside a frame the load happens at once; during a frame it happens at the end of that frame, after
-    // the frame's destructions. An unknown name is logged and changes nothing.
+    // Outside a frame the load happens at once; during a frame, a process step or another load it happens
+    // at the end of the (next) frame, after the frame's destructions. A load destroys every object not
+    // marked to survive, runs the builder, destroys what the builder's objects destroyed (the duplicates
+    // of surviving managers) and then raises `sceneLoaded`. An unknown name is logged and changes nothing.
     void LoadScene(std::string_view name);
     void ReloadActiveScene() { LoadScene(_activeScene); }
     const std::string& ActiveScene() const { return _activeScene; }
@@ -38,6 +40,7 @@ private:
     std::map<std::string, Builder, std::less<>> _builders;
     std::string _activeScene;
     std::string _pendingScene;
+    bool _loading = false;
 };
 
 }  // namespace engine

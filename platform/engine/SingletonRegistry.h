@@ -2,8 +2,8 @@
 // (every test) starts with empty slots.
 #pragma once
 
-#include <typeindex>
-#include <unordered_map>
+#include <cstddef>
+#include <vector>
 
 namespace engine {
 
@@ -13,20 +13,32 @@ class SingletonRegistry {
 public:
     template <class T>
     T* Get() const {
-        auto it = _slots.find(std::type_index(typeid(T)));
-        return it == _slots.end() ? nullptr : static_cast<T*>(it->second);
+        const size_t slot = SlotOf<T>();
+        return slot < _slots.size() ? static_cast<T*>(_slots[slot]) : nullptr;
     }
 
     template <class T>
     void Set(T* instance) {
-        _slots[std::type_index(typeid(T))] = instance;
+        const size_t slot = SlotOf<T>();
+        if (slot >= _slots.size()) {
+            _slots.resize(slot + 1, nullptr);
+        }
+        _slots[slot] = instance;
     }
 
     // Empties every slot that holds `instance`; called when a component is destroyed.
     void Forget(const Component* instance);
 
 private:
-    std::unordered_map<std::type_index, Component*> _slots;
+    // Managers are reached many times a frame, so each type gets a fixed index instead of a hashed key.
+    template <class T>
+    static size_t SlotOf() {
+        static const size_t slot = NextSlot();
+        return slot;
+    }
+    static size_t NextSlot();
+
+    std::vector<Component*> _slots;
 };
 
 }  // namespace engine

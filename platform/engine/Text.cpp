@@ -11,7 +11,21 @@ void Text::SetText(std::string_view text) {
     ++_revision;
 }
 
+void Text::NoticeRichTextChange() const {
+    if (richText != _runsRich) {
+        _runsRich = richText;
+        _runsValid = false;
+        ++_revision;
+    }
+}
+
+uint64_t Text::Revision() const {
+    NoticeRichTextChange();
+    return _revision;
+}
+
 const std::vector<TextRun>& Text::Runs() const {
+    NoticeRichTextChange();
     if (!_runsValid) {
         if (richText) {
             _runs = ParseRichText(_text);

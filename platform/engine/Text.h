@@ -36,14 +36,18 @@ public:
     bool bold = false;
 
     const std::vector<TextRun>& Runs() const;
-    // Changes whenever the text changes, so renderers can keep their textures while it stays the same.
-    uint64_t Revision() const { return _revision; }
+    // Changes whenever the shown text changes (its characters or `richText`), so renderers can keep their
+    // textures while it stays the same.
+    uint64_t Revision() const;
 
 private:
+    void NoticeRichTextChange() const;
+
     std::string _text;
     mutable std::vector<TextRun> _runs;
     mutable bool _runsValid = false;
-    uint64_t _revision = 0;
+    mutable bool _runsRich = true;
+    mutable uint64_t _revision = 0;
 };
 
 }  // namespace engine

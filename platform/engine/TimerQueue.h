@@ -11,6 +11,7 @@ class Component;
 
 class TimerQueue {
 public:
+    // A period <= 0 fires once; a repeated call's n-th firing is due at `dueTime + n * period`.
     uint64_t Add(const Component* owner, std::function<void()> action, double dueTime, double period,
                  uint64_t frame);
     void Cancel(uint64_t id);
@@ -27,10 +28,14 @@ private:
         uint64_t id = 0;
         const Component* owner = nullptr;
         std::function<void()> action;
-        double dueTime = 0.0;
+        double firstDue = 0.0;
         double period = 0.0;  // <= 0: fires once
+        // Firings so far; the next one is due at firstDue + fired * period, so the schedule never drifts.
+        uint64_t fired = 0;
         uint64_t addedInFrame = 0;
         bool cancelled = false;
+
+        double NextDue() const { return firstDue + static_cast<double>(fired) * period; }
     };
 
     std::vector<Timer> _timers;
