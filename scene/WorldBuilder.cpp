@@ -1,0 +1,518 @@
+#include "scene/WorldBuilder.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "core/GameServices.h"
+#include "data/AlbaConfig.h"
+#include "data/Config.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/Text.h"
+#include "platform/services/Localization.h"
+#include "scene/UiRootBuilder.h"
+#include "ui/ButtonClick.h"
+#include "ui/ButtonClickSound.h"
+#include "ui/RemovePopupBtn.h"
+#include "ui/Rotate.h"
+#include "ui/WorldPosUpDown.h"
+#include "world/Picking.h"
+#include "world/SantaWorldmap.h"
+#include "world/ShowMovePerformance.h"
+#include "world/Snow.h"
+#include "world/SpeechBalloon.h"
+#include "world/SpeechBalloonContainer.h"
+#include "world/WorldAlba.h"
+#include "world/WorldAlbas.h"
+#include "world/WorldManager.h"
+#include "world/WorldMap.h"
+#include "world/WorldObject.h"
+#include "world/WorldObjectParent.h"
+#include "world/WorldSkillEffect.h"
+#include "world/WorldUIManager.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Runtime;
+using engine::Vec2;
+using engine::Vec3;
+
+// The camera sits 10 units in front of the world plane: at 60° a 16:9 screen shows 20.5 × 11.5 units,
+// and the pan limits reach 3 units further sideways zoomed out, 10 (and 4.5 up and down) zoomed in. On
+// narrower screens the limits reach further still, so the background covers ±19 × ±7.5.
+constexpr float CAMERA_DISTANCE = 10.0f;
+// About one world unit of view per 60 pixels of finger movement at 60 frames per second.
+constexpr float DRAG_SPEED = 1.0f;
+constexpr Vec2 BACKGROUND_SIZE{38.0f, 15.0f};
+
+constexpr std::string_view BALLOON_LEFT_SPRITE = "balloon";
+// There is no mirrored balloon picture yet: both directions show the same one until there is.
+constexpr std::string_view BALLOON_RIGHT_SPRITE = "balloon";
+constexpr std::string_view WORLD_MAP_TERM = "WorldMap";
+constexpr std::string_view WORLD_MAP_PURCHASED_TERM = "WorldMapPurchased";
+constexpr int WORLD_MAP_PLACE_CNT = 6;
+
+// Draw order from the back: background, skyline, wall, furniture, stable, garland, workers, Santa,
+// the items in front of the workers and the decorations on them.
+constexpr int BACKGROUND_ORDER = -100;
+constexpr int ALBA_ORDER = 0;
+constexpr int SANTA_ORDER = 5;
+constexpr int DECORATION_ORDER = 12;
+constexpr int GIFT_ORDER = 14;
+constexpr int EFFECT_ORDER = 90;
+
+enum class eMotion { Still, Breathe, Bob, Swing };
+
+// One kind's row of figures. Figure i stands at x = firstX + stepX × i, plus gapX once i ≥ gapFrom,
+// which keeps a row clear of Santa in the middle.
+struct AssetRow {
+    eAssetType kind;
+    const char* groupName;
+    const char* figureName;
+    const char* sprite;
+    int count;
+    float firstX;
+    float stepX;
+    int gapFrom;
+    float gapX;
+    float y;
+    Vec2 size;
+    int sortingOrder;
+    eMotion motion;
+};
+
+constexpr int NO_GAP = 1000;
+
+const std::array<AssetRow, 5> ASSET_ROWS{{
+    {eAssetType::ChainStore,
+     "ChainStores",
+     "ChainStore",
+     "chainstore_building",
+     Config::CHAINSTORE_CNT,
+     -12.25f,
+     3.5f,
+     NO_GAP,
+     0.0f,
+     4.3f,
+     {2.3f, 2.3f},
+     -60,
+     eMotion::Breathe},
+    {eAssetType::Factory,
+     "Factories",
+     "Factory",
+     "factory",
+     Config::FACTORY_CNT,
+     -12.5f,
+     2.5f,
+     NO_GAP,
+     0.0f,
+     2.2f,
+     {1.9f, 1.9f},
+     -50,
+     eMotion::Breathe},
+    {eAssetType::Interior,
+     "Interiors",
+     "Interior",
+     "interior",
+     Config::INTERIOR_CNT,
+     -12.0f,
+     2.0f,
+     NO_GAP,
+     0.0f,
+     0.4f,
+     {1.5f, 1.5f},
+     -40,
+     eMotion::Still},
+    {eAssetType::Deer,
+     "Deers",
+     "Deer",
+     "deer",
+     Config::DEER_CNT,
+     -12.5f,
+     2.5f,
+     4,
+     7.5f,
+     -1.0f,
+     {1.4f, 1.4f},
+     -30,
+     eMotion::Bob},
+    {eAssetType::TreeDeco,
+     "TreeDecoes",
+     "TreeDeco",
+     "treedeco",
+     Config::TREE_DECO_CNT,
+     -10.5f,
+     3.5f,
+     NO_GAP,
+     0.0f,
+     5.6f,
+     {0.7f, 0.7f},
+     -25,
+     eMotion::Swing},
+}};
+
+// The workers whose balloons point left stand on the left of Santa, so their balloons open towards the
+// middle of the screen.
+constexpr std::array<float, AlbaConfig::ALBA_CNT> ALBA_X{-2.8f,  2.8f, -4.8f, 4.8f,  -6.8f, -8.8f,
+                                                         -10.8f, 6.8f, 8.8f,  10.8f, -12.8f};
+constexpr float ALBA_Y = -3.0f;
+constexpr Vec2 ALBA_SIZE{2.0f, 2.6f};
+constexpr Vec3 SANTA_POS{0.0f, -2.4f, 0.0f};
+constexpr Vec2 SANTA_SIZE{2.8f, 3.6f};
+constexpr Vec2 HAPPINESS_OFFSET{0.95f, -0.9f};
+constexpr Vec2 HAPPINESS_SIZE{0.9f, 0.9f};
+constexpr int HAPPINESS_ORDER = 10;
+
+std::string Numbered(std::string_view stem, int index) {
+    return std::string(stem) + std::to_string(index);
+}
+
+GameObject* Child(Runtime& runtime, std::string_view name, GameObject* parent, Vec3 localPosition) {
+    GameObject* object = runtime.CreateObject(std::string(name), parent);
+    object->GetTransform().localPosition = localPosition;
+    return object;
+}
+
+engine::SpriteRenderer* AddSprite(GameObject* object, std::string_view sprite, Vec2 size, int sortingOrder) {
+    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = std::string(sprite);
+    renderer->size = size;
+    renderer->sortingOrder = sortingOrder;
+    return renderer;
+}
+
+// Idle motions of a figure's body; a per-figure phase keeps neighbours from moving in step.
+void AddMotion(GameObject* body, eMotion motion, int index) {
+    const float duration = 1.4f + 0.15f * static_cast<float>(index % 4);
+    switch (motion) {
+        case eMotion::Still:
+            return;
+        case eMotion::Bob: {
+            auto* bob = body->AddComponent<WorldPosUpDown>();
+            bob->_speed = 0.3f;
+            bob->_upPoint = 0.12f;
+            bob->_downPoint = -0.04f;
+            return;
+        }
+        case eMotion::Breathe:
+        case eMotion::Swing: {
+            const bool swing = motion == eMotion::Swing;
+            engine::AnimationClip clip;
+            clip.duration = duration;
+            clip.apply = [swing](GameObject& object, float t) {
+                const float wave = std::sin(t * 6.2831853f);
+                if (swing) {
+                    object.GetTransform().localEulerAngles.z = 8.0f * wave;
+                } else {
+                    object.GetTransform().localScale = {1.0f - 0.015f * wave, 1.0f + 0.03f * wave, 1.0f};
+                }
+            };
+            body->AddComponent<engine::Animator>()->AddState("Idle", std::move(clip));
+            return;
+        }
+    }
+}
+
+void BuildMainCamera(Runtime& runtime) {
+    GameObject* cameraObject = runtime.CreateObject("Main Camera");
+    cameraObject->GetTransform().localPosition = {0.0f, 0.0f, -CAMERA_DISTANCE};
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->fieldOfView = Picking::DEFAULT_FOV;
+    camera->backgroundColor = engine::Color::FromRgba8(18, 30, 62);
+    cameraObject->AddComponent<Picking>()->SetDragSpeed(DRAG_SPEED);
+}
+
+GameObject* BuildSpeechBalloon(Runtime& runtime, GameObject* parent) {
+    GameObject* root = runtime.CreateObject("SpeechBalloon", parent);
+    auto* rect = root->AddComponent<engine::RectTransform>();
+    // The balloon stands on its anchor point.
+    rect->pivot = {0.5f, 0.0f};
+    rect->sizeDelta = {300.0f, 130.0f};
+    engine::Image* image = ui_layout::AddImage(ui_layout::Stretched(runtime, "img_speechBalloon", root),
+                                               BALLOON_LEFT_SPRITE, engine::Color::White(), false);
+    GameObject* textObject = ui_layout::Stretched(runtime, "txt_speech", root);
+    auto* textRect = textObject->GetComponent<engine::RectTransform>();
+    textRect->sizeDelta = {-36.0f, -44.0f};
+    textRect->anchoredPosition = {0.0f, 10.0f};
+    engine::Text* text = ui_layout::AddText(textObject, "", 26, ui_layout::TEXT_DARK);
+    auto* balloon = root->AddComponent<SpeechBalloon>();
+    balloon->SetParts(text, image);
+    balloon->SetSprites(std::string(BALLOON_LEFT_SPRITE), std::string(BALLOON_RIGHT_SPRITE));
+    return root;
+}
+
+void BuildWorldCanvas(Runtime& runtime, GameObject* world) {
+    GameObject* canvasObject = runtime.CreateObject("WorldCanvas", world);
+    auto* rect = canvasObject->AddComponent<engine::RectTransform>();
+    constexpr float unitsPerPixel = 0.01f;
+    rect->sizeDelta = {BACKGROUND_SIZE.x / unitsPerPixel, BACKGROUND_SIZE.y / unitsPerPixel};
+    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::eRenderMode::WorldSpace;
+    canvas->worldUnitsPerPixel = unitsPerPixel;
+    auto* manager = canvasObject->AddComponent<WorldUIManager>();
+
+    GameObject* containerObject = ui_layout::Stretched(runtime, "SpeechBalloonContainer", canvasObject);
+    auto* container = containerObject->AddComponent<SpeechBalloonContainer>();
+    container->SetTemplate(std::string(SPEECH_BALLOON_TEMPLATE));
+    manager->SetSpeechBalloons(container);
+}
+
+// The anchors every worker and Santa carry; `balloonSide` is +1 for a balloon opening to the right.
+WorldAlba* AddAlbaAnchors(Runtime& runtime, GameObject* figure, Vec2 bodySize, float balloonSide) {
+    auto* alba = figure->AddComponent<WorldAlba>();
+    const float top = bodySize.y * 0.5f;
+    alba->SetSpeechBalloonPos(
+        Child(runtime, "trs_speechBalloonPos", figure, {1.2f * balloonSide, top + 0.35f}));
+    alba->SetSmokePos(Child(runtime, "trs_smokePos", figure, {0.0f, -top + 0.3f}));
+    return alba;
+}
+
+WorldAlba* BuildSanta(Runtime& runtime, GameObject* world) {
+    GameObject* santa = Child(runtime, WorldAlba::SANTA_NAME, world, SANTA_POS);
+    GameObject* body = Child(runtime, "Body", santa, {});
+    AddSprite(body, "santa", SANTA_SIZE, SANTA_ORDER);
+    AddMotion(body, eMotion::Breathe, 0);
+    return AddAlbaAnchors(runtime, santa, SANTA_SIZE, 1.0f);
+}
+
+// A level decoration; it arrives with its own show when the worker reaches its level.
+GameObject* BuildLevelDecoration(Runtime& runtime, std::string_view name, GameObject* figure, Vec3 position,
+                                 std::string_view sprite) {
+    GameObject* decoration = Child(runtime, name, figure, position);
+    decoration->SetActive(false);
+    AddSprite(decoration, sprite, {0.6f, 0.6f}, DECORATION_ORDER);
+    decoration->AddComponent<ShowMovePerformance>();
+    return decoration;
+}
+
+WorldAlba* BuildAlba(Runtime& runtime, GameObject* group, int index) {
+    const float x = ALBA_X[static_cast<size_t>(index)];
+    GameObject* figure = Child(runtime, Numbered("Alba", index), group, {x, ALBA_Y});
+    figure->SetActive(false);
+    GameObject* body = Child(runtime, "Body", figure, {});
+    AddSprite(body, Numbered("alba", index), ALBA_SIZE, ALBA_ORDER);
+    AddMotion(body, eMotion::Breathe, index);
+
+    const bool opensRight = SpeechBalloon::PointsLeft(index);
+    WorldAlba* alba = AddAlbaAnchors(runtime, figure, ALBA_SIZE, opensRight ? 1.0f : -1.0f);
+    const float top = ALBA_SIZE.y * 0.5f;
+    alba->SetGiftGagePos(Child(runtime, "trs_giftGagePos", figure, {0.0f, top + 0.15f}));
+    // The gift waits beside the worker; the gift gauge shows it once gifts are made.
+    GameObject* gift = Child(runtime, "giftObj", figure, {-0.9f, -top + 0.45f});
+    gift->SetActive(false);
+    AddSprite(gift, "gift", {0.7f, 0.7f}, GIFT_ORDER);
+
+    GameObject* star = BuildLevelDecoration(runtime, "lvOpenObj1", figure, {-0.75f, top - 0.35f}, "sparkle");
+    star->AddComponent<Rotate>()->_rotateSpeed = 45.0f;
+    GameObject* ribbon =
+        BuildLevelDecoration(runtime, "lvOpenObj2", figure, {0.75f, top - 0.35f}, "fever_decoration");
+    alba->SetLevelOpenObjects(star, ribbon);
+    return alba;
+}
+
+WorldAlbas* BuildAlbas(Runtime& runtime, GameObject* world) {
+    GameObject* groupObject = runtime.CreateObject("Albas", world);
+    auto* group = groupObject->AddComponent<WorldAlbas>();
+    for (int i = 0; i < AlbaConfig::ALBA_CNT; ++i) {
+        group->AddObj(BuildAlba(runtime, groupObject, i));
+    }
+    return group;
+}
+
+// An asset figure: the root carries the figure and its arrival show, the body its picture and motion.
+WorldObject* BuildAssetFigure(Runtime& runtime, GameObject* group, std::string name, Vec3 position,
+                              std::string_view sprite, Vec2 size, int sortingOrder, eMotion motion,
+                              int index) {
+    GameObject* figure = Child(runtime, name, group, position);
+    figure->SetActive(false);
+    GameObject* body = Child(runtime, "Body", figure, {});
+    AddSprite(body, sprite, size, sortingOrder);
+    AddMotion(body, motion, index);
+    figure->AddComponent<ShowMovePerformance>();
+    return figure->AddComponent<WorldObject>();
+}
+
+WorldObjectParent* BuildAssetRow(Runtime& runtime, GameObject* world, const AssetRow& row) {
+    GameObject* groupObject = runtime.CreateObject(row.groupName, world);
+    auto* group = groupObject->AddComponent<WorldObjectParent>(row.kind);
+    for (int i = 0; i < row.count; ++i) {
+        const float x = row.firstX + row.stepX * static_cast<float>(i) + (i >= row.gapFrom ? row.gapX : 0.0f);
+        WorldObject* figure =
+            BuildAssetFigure(runtime, groupObject, Numbered(row.figureName, i), {x, row.y},
+                             Numbered(row.sprite, i), row.size, row.sortingOrder, row.motion, i);
+        if (row.kind == eAssetType::ChainStore) {
+            // Each chain store has its own Santa at the door.
+            GameObject* keeper = Child(runtime, "StoreSanta", &figure->Owner(), {0.75f, -0.65f});
+            AddSprite(keeper, Numbered("chainstore_santa", i), {0.9f, 0.9f}, row.sortingOrder + 1);
+        }
+        group->AddObj(figure);
+    }
+    return group;
+}
+
+// Each happiness item stands at the feet of the worker it belongs to.
+WorldObjectParent* BuildHappinesses(Runtime& runtime, GameObject* world) {
+    GameObject* groupObject = runtime.CreateObject("Happinesses", world);
+    auto* group = groupObject->AddComponent<WorldObjectParent>(eAssetType::Happiness);
+    for (int i = 0; i < Config::HAPPINESS_CNT; ++i) {
+        const Vec3 position{ALBA_X[static_cast<size_t>(i)] + HAPPINESS_OFFSET.x, ALBA_Y + HAPPINESS_OFFSET.y};
+        group->AddObj(BuildAssetFigure(runtime, groupObject, Numbered("Happiness", i), position,
+                                       Numbered("happiness", i), HAPPINESS_SIZE, HAPPINESS_ORDER,
+                                       eMotion::Bob, i));
+    }
+    return group;
+}
+
+void BuildSnows(Runtime& runtime, GameObject* world, WorldManager& manager) {
+    GameObject* snows = runtime.CreateObject("Snows", world);
+    constexpr std::array<float, 3> SNOW_X{-10.0f, 0.0f, 10.0f};
+    for (size_t i = 0; i < SNOW_X.size(); ++i) {
+        GameObject* emitter = Child(runtime, Numbered("Snow", static_cast<int>(i)), snows, {SNOW_X[i], 7.0f});
+        // Hidden before the particles are added, so they do not start falling during the build.
+        emitter->SetActive(false);
+        auto* particles = emitter->AddComponent<engine::ParticleSystem>();
+        particles->sprite = "snowflake";
+        particles->loop = true;
+        particles->duration = 5.0f;
+        particles->emissionRate = Snow::BASE_EMISSION_RATE;
+        particles->startLifetime = 10.0f;
+        particles->startSpeed = 0.8f;
+        particles->gravity = 0.15f;
+        particles->disableWhenDone = false;
+        manager.AddSnow(emitter->AddComponent<Snow>());
+    }
+}
+
+GameObject* BuildBoosterEffect(Runtime& runtime, std::string_view name, GameObject* parent, float rate,
+                               float size, engine::Color color) {
+    GameObject* effect = Child(runtime, name, parent, {});
+    effect->SetActive(false);
+    auto* particles = effect->AddComponent<engine::ParticleSystem>();
+    particles->sprite = "sparkle";
+    particles->color = color;
+    particles->loop = true;
+    particles->emissionRate = rate;
+    particles->startSize = size;
+    particles->startLifetime = 1.2f;
+    particles->startSpeed = 2.5f;
+    particles->disableWhenDone = false;
+    particles->sortingOrder = EFFECT_ORDER;
+    return effect;
+}
+
+void BuildSkillEffect(Runtime& runtime, GameObject* world, WorldManager& manager) {
+    GameObject* object = Child(runtime, "SkillEffect", world, SANTA_POS);
+    auto* skillEffect = object->AddComponent<WorldSkillEffect>();
+    skillEffect->SetEffects(
+        BuildBoosterEffect(runtime, "2xEffect", object, 10.0f, 0.35f, engine::Color::White()),
+        BuildBoosterEffect(runtime, "5xEffect", object, 25.0f, 0.5f, {1.0f, 0.85f, 0.3f, 1.0f}));
+    manager.SetSkillEffect(skillEffect);
+}
+
+// A reloaded scene brings a fresh world: the surviving one of the last scene goes, with its managers.
+void ReplacePreviousWorld(Runtime& runtime) {
+    if (WorldManager* previous = WorldManager::Instance()) {
+        previous->Owner().Destroy();
+        runtime.Singletons().Set<WorldManager>(nullptr);
+        runtime.Singletons().Set<WorldUIManager>(nullptr);
+    }
+}
+
+void BuildWorldRoot(Runtime& runtime) {
+    ReplacePreviousWorld(runtime);
+    GameObject* world = runtime.CreateObject("World");
+    auto* manager = world->AddComponent<WorldManager>();
+    AddSprite(Child(runtime, "background", world, {}), "background", BACKGROUND_SIZE, BACKGROUND_ORDER);
+    for (const AssetRow& row : ASSET_ROWS) {
+        manager->SetGroup(BuildAssetRow(runtime, world, row));
+    }
+    manager->SetGroup(BuildAlbas(runtime, world));
+    manager->SetSanta(BuildSanta(runtime, world));
+    manager->SetGroup(BuildHappinesses(runtime, world));
+    BuildSnows(runtime, world, *manager);
+    BuildSkillEffect(runtime, world, *manager);
+    BuildWorldCanvas(runtime, world);
+}
+
+std::string Term(std::string_view term) {
+    return GameServices::Localization().Get(term);
+}
+
+void BuildWorldMapPlace(Runtime& runtime, GameObject* panelObject, SantaWorldmap& panel, int index) {
+    constexpr Vec2 placeSize{400.0f, 300.0f};
+    const Vec2 position{-440.0f + 440.0f * static_cast<float>(index % 3),
+                        130.0f - 340.0f * static_cast<float>(index / 3)};
+    GameObject* placeObject = ui_layout::Node(runtime, Numbered("WorldMap", index), panelObject,
+                                              ui_layout::CENTER, position, placeSize);
+    ui_layout::AddImage(placeObject, Numbered("worldmap_place", index), engine::Color::White(), false);
+
+    engine::Button* button = ui_layout::AddButton(runtime, "btn_purchase", placeObject, {0.0f, -110.0f},
+                                                  {300.0f, 80.0f}, "button", ui_layout::NEUTRAL_TINT, "");
+    GameObject* coin =
+        ui_layout::Node(runtime, "img_coin", &button->Owner(), {0.0f, 0.5f}, {40.0f, 0.0f}, {52.0f, 52.0f});
+    ui_layout::AddImage(coin, "coin", engine::Color::White(), false);
+    engine::Text* cost =
+        ui_layout::AddLabel(runtime, "txt_cost", &button->Owner(), "", 36, ui_layout::TEXT_DARK);
+    button->Owner().AddComponent<ButtonClick>();
+    button->Owner().AddComponent<ButtonClickSound>();
+    button->onClick.AddListener([&panel, index] { panel.OnClickPurchase(index); });
+
+    GameObject* purchased = ui_layout::Node(runtime, "purchased", placeObject, ui_layout::CENTER,
+                                            {0.0f, -110.0f}, {300.0f, 80.0f});
+    purchased->SetActive(false);
+    ui_layout::AddImage(purchased, "panel_dark", {0.16f, 0.20f, 0.32f, 0.85f}, false);
+    ui_layout::AddLabel(runtime, "txt_purchased", purchased, Term(WORLD_MAP_PURCHASED_TERM), 36,
+                        ui_layout::TEXT_LIGHT);
+
+    auto* place = placeObject->AddComponent<WorldMap>();
+    place->SetParts(cost, &button->Owner(), purchased);
+    panel.AddWorldMap(place);
+}
+
+// Opened from the story gallery; it waits hidden under the UI root until then.
+void BuildWorldmapPanel(Runtime& runtime) {
+    GameObject* ui = runtime.Find("UI");
+    if (ui == nullptr) {
+        runtime.Log().Error("the world-map panel needs the UI root built first");
+        return;
+    }
+    GameObject* panelObject = ui_layout::HiddenNode(runtime, "SantaWorldmap", ui, {1400.0f, 860.0f});
+    ui_layout::AddImage(panelObject, "panel", ui_layout::PANEL_TINT);
+    GameObject* title =
+        ui_layout::Node(runtime, "txt_title", panelObject, {0.5f, 1.0f}, {0.0f, -60.0f}, {900.0f, 90.0f});
+    ui_layout::AddText(title, Term(WORLD_MAP_TERM), 56, ui_layout::TEXT_DARK)->bold = true;
+    engine::Button* close =
+        ui_layout::AddButton(runtime, "btn_close", panelObject, {640.0f, 370.0f}, {100.0f, 100.0f},
+                             "button_close", engine::Color::White(), "");
+    close->Owner().AddComponent<RemovePopupBtn>();
+
+    auto* panel = panelObject->AddComponent<SantaWorldmap>();
+    for (int i = 0; i < WORLD_MAP_PLACE_CNT; ++i) {
+        BuildWorldMapPlace(runtime, panelObject, *panel, i);
+    }
+}
+
+void RegisterTemplatesOfWorld(Runtime& runtime) {
+    runtime.GetResources().Register(
+        std::string(SPEECH_BALLOON_TEMPLATE),
+        [](Runtime& rt, GameObject* parent) { return BuildSpeechBalloon(rt, parent); });
+}
+
+}  // namespace
+
+void BuildWorld(engine::Runtime& runtime) {
+    RegisterTemplatesOfWorld(runtime);
+    BuildMainCamera(runtime);
+    BuildWorldRoot(runtime);
+    BuildWorldmapPanel(runtime);
+}
