@@ -102,7 +102,9 @@ constexpr EffectLook SMOKE{"Smoke", "smoke", 10, 0.9f, 1.0f, 0.7f, -0.5f};
 constexpr EffectLook CLICK_MISSION{"ClickMission", "sparkle", 12, 0.6f, 2.0f, 0.4f, 0.0f};
 
 GameObject* BuildEffect(Runtime& runtime, GameObject* parent, const EffectLook& look) {
+    // Set up hidden: a particle system that is shown while still on its defaults plays at once.
     GameObject* object = runtime.CreateObject(look.name, parent);
+    object->SetActive(false);
     auto* particles = object->AddComponent<engine::ParticleSystem>();
     particles->sprite = look.sprite;
     // The particle manager places the effect before it plays it.
@@ -116,6 +118,7 @@ GameObject* BuildEffect(Runtime& runtime, GameObject* parent, const EffectLook& 
     particles->startSize = look.size;
     particles->gravity = look.gravity;
     particles->disableWhenDone = true;
+    object->SetActive(true);
     return object;
 }
 

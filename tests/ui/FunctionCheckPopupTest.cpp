@@ -13,9 +13,7 @@ protected:
         StartAndInitUi();
     }
 
-    void Click(const char* button) {
-        Find(std::string("UI/Popups/_functionCheckPopup/") + button)->GetComponent<engine::Button>()->Click();
-    }
+    void ClickOn(const char* button) { Click(std::string("UI/Popups/_functionCheckPopup/") + button); }
     std::string Description() {
         return Find("UI/Popups/_functionCheckPopup/txt_description")->GetComponent<engine::Text>()->GetText();
     }
@@ -33,7 +31,7 @@ TEST_F(FunctionCheckPopupTest, ConfirmClosesThePopupThenRunsTheAction) {
         },
         "Spend 5 mana?");
     EXPECT_EQ(Description(), "Spend 5 mana?");
-    Click("btn_confirm");
+    ClickOn("btn_confirm");
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(openWhenRun);
     EXPECT_FALSE(Open());
@@ -42,7 +40,7 @@ TEST_F(FunctionCheckPopupTest, ConfirmClosesThePopupThenRunsTheAction) {
 
 TEST_F(FunctionCheckPopupTest, ConfirmWithoutAnActionKeepsThePopupOpen) {
     popups().OpenFunctionCheckPopup(nullptr, "Nothing to do");
-    Click("btn_confirm");
+    ClickOn("btn_confirm");
     EXPECT_TRUE(Open());
     EXPECT_EQ(popupMgr().popupsCount(), 1);
 }
@@ -50,7 +48,7 @@ TEST_F(FunctionCheckPopupTest, ConfirmWithoutAnActionKeepsThePopupOpen) {
 TEST_F(FunctionCheckPopupTest, CancelForgetsTheActionSoALaterConfirmDoesNothing) {
     popups().OpenFunctionCheckPopup([&] { ++runs; }, "Spend?");
     FunctionCheckPopup* popup = popups()._functionCheckPopup;
-    Click("btn_cancel");
+    ClickOn("btn_cancel");
     EXPECT_FALSE(Open());
     EXPECT_FALSE(popup->HasAction());
 
@@ -66,7 +64,7 @@ TEST_F(FunctionCheckPopupTest, ReopeningWhileOpenReplacesActionAndTextButNotTheS
     EXPECT_EQ(popupMgr().popupsCount(), 2);
     EXPECT_EQ(Description(), "second");
 
-    Click("btn_confirm");
+    ClickOn("btn_confirm");
     EXPECT_EQ(firstRuns, 0);
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(Shown("UI/Popups/_store"));
@@ -74,7 +72,7 @@ TEST_F(FunctionCheckPopupTest, ReopeningWhileOpenReplacesActionAndTextButNotTheS
 
 TEST_F(FunctionCheckPopupTest, TheActionIsKeptAfterConfirm) {
     popups().OpenFunctionCheckPopup([&] { ++runs; }, "again");
-    Click("btn_confirm");
+    ClickOn("btn_confirm");
     popups()._functionCheckPopup->OnClickConfirm();
     EXPECT_EQ(runs, 2);
 }

@@ -42,8 +42,7 @@ TEST_F(ObjectManagerTest, AnUnknownTemplateSpawnsNothingAndSaysSo) {
 
 TEST_F(ObjectManagerTest, TheCardMessageClosesItself) {
     objects().ShowCardMessage("Intro");
-    Find("UI/CardMessage/panel/btn_close")->GetComponent<engine::Button>()->Click();
-    Frame();
+    Click("UI/CardMessage/panel/btn_close");
     EXPECT_EQ(Find("UI/CardMessage"), nullptr);
 }
 

@@ -23,14 +23,12 @@ protected:
         ObjectManager::Instance()->ShowMessage(PrefebList::Restart);
     }
 
-    void Click(std::string_view path) {
-        Find(std::string("UI/Restart/") + std::string(path))->GetComponent<engine::Button>()->Click();
-    }
+    void ClickOn(std::string_view path) { Click(std::string("UI/Restart/") + std::string(path)); }
 };
 
 TEST_F(RestartTest, ClearAllAsksAgainBeforeDeletingAnything) {
     EXPECT_FALSE(Shown("UI/Restart/clearAllConfirmWin"));
-    Click("panel/btn_clearAll");
+    ClickOn("panel/btn_clearAll");
     EXPECT_TRUE(Shown("UI/Restart/clearAllConfirmWin"));
     EXPECT_EQ(save().Teddy(), 5000.0);
     EXPECT_TRUE(prefs.HasKey(SaveKey::Teddy));
@@ -42,9 +40,8 @@ TEST_F(RestartTest, CancelDestroysThePopupAndKeepsTheGame) {
         if (Find("UI/Restart") == nullptr) {
             ObjectManager::Instance()->ShowMessage(PrefebList::Restart);
         }
-        Click("panel/btn_clearAll");
-        Click(cancel);
-        Frame();
+        ClickOn("panel/btn_clearAll");
+        ClickOn(cancel);
         EXPECT_EQ(Find("UI/Restart"), nullptr);
         EXPECT_EQ(save().Teddy(), 5000.0);
         EXPECT_EQ(save().Mana(), 30);
@@ -53,8 +50,8 @@ TEST_F(RestartTest, CancelDestroysThePopupAndKeepsTheGame) {
 
 TEST_F(RestartTest, ConfirmingLeavesAFreshGame) {
     engine::GameObject* oldUi = Find("UI");
-    Click("panel/btn_clearAll");
-    Click("clearAllConfirmWin/panel/btn_ok");
+    ClickOn("panel/btn_clearAll");
+    ClickOn("clearAllConfirmWin/panel/btn_ok");
     RunSeconds(START_SECONDS);
     UIManager::Instance()->Init();
 

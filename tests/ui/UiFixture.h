@@ -4,6 +4,9 @@
 
 #include <string_view>
 
+#include <string>
+
+#include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 #include "platform/headless/AudioRecorder.h"
 #include "scene/UiRootBuilder.h"
@@ -50,6 +53,17 @@ protected:
     }
 
     void Frame() { runtime->Step(FRAME); }
+    // Inside the next frame, where a player's click happens: a click that destroys its own button or
+    // reloads the scene sees that frame's deferred destruction and loading.
+    void Click(std::string_view path) {
+        const std::string target(path);
+        runtime->MainQueue().Post([this, target] {
+            engine::GameObject* object = runtime->Find(target);
+            ASSERT_NE(object, nullptr) << target;
+            object->GetComponent<engine::Button>()->Click();
+        });
+        Frame();
+    }
     void BackKey() {
         runtime->GetInput().PressBack();
         Frame();
