@@ -19,7 +19,7 @@ class ParticleManager : public Singleton<ParticleManager> {
 public:
     // Called by the game-start event: fresh pools with one inactive instance of each kind.
     void Init();
-    // The instance played; nullptr when the kind has no template.
+    // The instance played; nullptr before Init or when the kind's template is missing.
     engine::GameObject* PlayParticle(ePARTICLE type, engine::Vec3 pos, bool restart, bool isUI);
     // A new instance of `templatePath` appended to the kind's pool, under the UI layer's particle parent
     // when `isUI`, else under the manager's own object.
