@@ -19,8 +19,14 @@ void SantaReinforcement::Init() {
 
 void SantaReinforcement::OnEnable() {
     AssetPanel::OnEnable();
-    // Hiding the panel stops this process, and with it any hold.
-    StartProcess(RefreshProcess());
+    _refreshProcess = StartProcess(RefreshProcess());
+}
+
+void SantaReinforcement::OnDisable() {
+    AssetPanel::OnDisable();
+    // A hidden button hears no release: the hold ends with the panel.
+    StopProcess(_refreshProcess);
+    StopProcess(_holdProcess);
     isPointerDown = false;
 }
 

@@ -43,6 +43,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     engine::Process RefreshProcess();
@@ -55,5 +56,6 @@ private:
     Save* _save = nullptr;
     bool isPointerDown = false;
     bool _upgradedByHold = false;
+    engine::ProcessHandle _refreshProcess;
     engine::ProcessHandle _holdProcess;
 };
