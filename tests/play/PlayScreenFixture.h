@@ -68,6 +68,13 @@ protected:
         BringUpScreensIfTheStartDidNot();
     }
 
+    // The reload of the clear-all and cloud-restore paths, up to the next game start.
+    void ReloadAndStart() {
+        runtime->Scenes().ReloadActiveScene();
+        RunSeconds(TimeManager::OFFLINE_START_DELAY + 0.1);
+        BringUpScreensIfTheStartDidNot();
+    }
+
     void Tap(engine::Vec2 at, int finger = 0) {
         runtime->GetInput().TouchDown(finger, at);
         runtime->Step(FRAME);
