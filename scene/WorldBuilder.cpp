@@ -73,101 +73,102 @@ constexpr int EFFECT_ORDER = 90;
 
 enum class eMotion { Still, Breathe, Bob, Swing };
 
-// One kind's row of figures. Figure i stands at x = firstX + stepX × i, plus gapX once i ≥ gapFrom,
-// which keeps a row clear of Santa in the middle.
+// Where a kind's figures stand: figure i on the first line at x = firstX + stepX × i, and from wrapAt
+// on along the second line, which keeps rows inside the house or clear of Santa in the middle.
+struct Line {
+    float firstX;
+    float stepX;
+    float y;
+};
+
 struct AssetRow {
     eAssetType kind;
     const char* groupName;
     const char* figureName;
     const char* sprite;
     int count;
-    float firstX;
-    float stepX;
-    int gapFrom;
-    float gapX;
-    float y;
+    Line first;
+    int wrapAt;
+    Line second;
     Vec2 size;
     int sortingOrder;
     eMotion motion;
+
+    Vec3 Position(int i) const {
+        const Line& line = i < wrapAt ? first : second;
+        const int along = i < wrapAt ? i : i - wrapAt;
+        return {line.firstX + line.stepX * static_cast<float>(along), line.y};
+    }
 };
 
-constexpr int NO_GAP = 1000;
-
 const std::array<AssetRow, 5> ASSET_ROWS{{
-    {eAssetType::ChainStore,
-     "ChainStores",
-     "ChainStore",
-     "chainstore_building",
-     Config::CHAINSTORE_CNT,
-     -12.25f,
-     3.5f,
-     NO_GAP,
-     0.0f,
-     4.3f,
-     {2.3f, 2.3f},
-     -60,
-     eMotion::Breathe},
-    {eAssetType::Factory,
-     "Factories",
-     "Factory",
-     "factory",
-     Config::FACTORY_CNT,
-     -12.5f,
-     2.5f,
-     NO_GAP,
-     0.0f,
-     2.2f,
-     {1.9f, 1.9f},
-     -50,
-     eMotion::Breathe},
-    {eAssetType::Interior,
-     "Interiors",
-     "Interior",
-     "interior",
-     Config::INTERIOR_CNT,
-     -12.0f,
-     2.0f,
-     NO_GAP,
-     0.0f,
-     0.4f,
-     {1.5f, 1.5f},
-     -40,
-     eMotion::Still},
-    {eAssetType::Deer,
-     "Deers",
-     "Deer",
-     "deer",
-     Config::DEER_CNT,
-     -12.5f,
-     2.5f,
-     4,
-     7.5f,
-     -1.0f,
-     {1.4f, 1.4f},
-     -30,
-     eMotion::Bob},
-    {eAssetType::TreeDeco,
-     "TreeDecoes",
-     "TreeDeco",
-     "treedeco",
-     Config::TREE_DECO_CNT,
-     -10.5f,
-     3.5f,
-     NO_GAP,
-     0.0f,
-     5.6f,
-     {0.7f, 0.7f},
-     -25,
-     eMotion::Swing},
+    {.kind = eAssetType::ChainStore,
+     .groupName = "ChainStores",
+     .figureName = "ChainStore",
+     .sprite = "chainstore_building",
+     .count = Config::CHAINSTORE_CNT,
+     .first = {-12.25f, 3.5f, 4.3f},
+     .wrapAt = Config::CHAINSTORE_CNT,
+     .second = {},
+     .size = {2.3f, 2.3f},
+     .sortingOrder = -60,
+     .motion = eMotion::Breathe},
+    {.kind = eAssetType::Factory,
+     .groupName = "Factories",
+     .figureName = "Factory",
+     .sprite = "factory",
+     .count = Config::FACTORY_CNT,
+     .first = {-12.5f, 2.5f, 2.2f},
+     .wrapAt = Config::FACTORY_CNT,
+     .second = {},
+     .size = {1.9f, 1.9f},
+     .sortingOrder = -50,
+     .motion = eMotion::Breathe},
+    // Two lines along the workshop's back wall.
+    {.kind = eAssetType::Interior,
+     .groupName = "Interiors",
+     .figureName = "Interior",
+     .sprite = "interior",
+     .count = Config::INTERIOR_CNT,
+     .first = {-5.6f, 1.87f, -0.45f},
+     .wrapAt = 7,
+     .second = {-4.67f, 1.87f, 1.3f},
+     .size = {1.4f, 1.4f},
+     .sortingOrder = -40,
+     .motion = eMotion::Still},
+    // The stable: four on the left of the workshop, three on the right.
+    {.kind = eAssetType::Deer,
+     .groupName = "Deers",
+     .figureName = "Deer",
+     .sprite = "deer",
+     .count = Config::DEER_CNT,
+     .first = {-12.5f, 2.5f, -1.0f},
+     .wrapAt = 4,
+     .second = {7.5f, 2.5f, -1.0f},
+     .size = {1.4f, 1.4f},
+     .sortingOrder = -30,
+     .motion = eMotion::Bob},
+    // A garland across the top of the view.
+    {.kind = eAssetType::TreeDeco,
+     .groupName = "TreeDecoes",
+     .figureName = "TreeDeco",
+     .sprite = "treedeco",
+     .count = Config::TREE_DECO_CNT,
+     .first = {-10.5f, 3.5f, 5.6f},
+     .wrapAt = Config::TREE_DECO_CNT,
+     .second = {},
+     .size = {0.7f, 0.7f},
+     .sortingOrder = -25,
+     .motion = eMotion::Swing},
 }};
 
 // The workers whose balloons point left stand on the left of Santa, so their balloons open towards the
 // middle of the screen.
 constexpr std::array<float, AlbaConfig::ALBA_CNT> ALBA_X{-2.8f,  2.8f, -4.8f, 4.8f,  -6.8f, -8.8f,
                                                          -10.8f, 6.8f, 8.8f,  10.8f, -12.8f};
-constexpr float ALBA_Y = -3.0f;
+constexpr float ALBA_Y = -3.4f;
 constexpr Vec2 ALBA_SIZE{2.0f, 2.6f};
-constexpr Vec3 SANTA_POS{0.0f, -2.4f, 0.0f};
+constexpr Vec3 SANTA_POS{0.0f, -2.8f, 0.0f};
 constexpr Vec2 SANTA_SIZE{2.8f, 3.6f};
 constexpr Vec2 HAPPINESS_OFFSET{0.95f, -0.9f};
 constexpr Vec2 HAPPINESS_SIZE{0.9f, 0.9f};
@@ -346,9 +347,8 @@ WorldObjectParent* BuildAssetRow(Runtime& runtime, GameObject* world, const Asse
     GameObject* groupObject = runtime.CreateObject(row.groupName, world);
     auto* group = groupObject->AddComponent<WorldObjectParent>(row.kind);
     for (int i = 0; i < row.count; ++i) {
-        const float x = row.firstX + row.stepX * static_cast<float>(i) + (i >= row.gapFrom ? row.gapX : 0.0f);
         WorldObject* figure =
-            BuildAssetFigure(runtime, groupObject, Numbered(row.figureName, i), {x, row.y},
+            BuildAssetFigure(runtime, groupObject, Numbered(row.figureName, i), row.Position(i),
                              Numbered(row.sprite, i), row.size, row.sortingOrder, row.motion, i);
         if (row.kind == eAssetType::ChainStore) {
             // Each chain store has its own Santa at the door.
@@ -444,6 +444,12 @@ void BuildWorldRoot(Runtime& runtime) {
     BuildWorldCanvas(runtime, world);
 }
 
+void RegisterTemplatesOfWorld(Runtime& runtime) {
+    runtime.GetResources().Register(
+        std::string(SPEECH_BALLOON_TEMPLATE),
+        [](Runtime& rt, GameObject* parent) { return BuildSpeechBalloon(rt, parent); });
+}
+
 std::string Term(std::string_view term) {
     return GameServices::Localization().Get(term);
 }
@@ -479,8 +485,10 @@ void BuildWorldMapPlace(Runtime& runtime, GameObject* panelObject, SantaWorldmap
     panel.AddWorldMap(place);
 }
 
+}  // namespace
+
 // Opened from the story gallery; it waits hidden under the UI root until then.
-void BuildWorldmapPanel(Runtime& runtime) {
+void BuildWorldMapPanel(engine::Runtime& runtime) {
     GameObject* ui = runtime.Find("UI");
     if (ui == nullptr) {
         runtime.Log().Error("the world-map panel needs the UI root built first");
@@ -502,17 +510,8 @@ void BuildWorldmapPanel(Runtime& runtime) {
     }
 }
 
-void RegisterTemplatesOfWorld(Runtime& runtime) {
-    runtime.GetResources().Register(
-        std::string(SPEECH_BALLOON_TEMPLATE),
-        [](Runtime& rt, GameObject* parent) { return BuildSpeechBalloon(rt, parent); });
-}
-
-}  // namespace
-
 void BuildWorld(engine::Runtime& runtime) {
     RegisterTemplatesOfWorld(runtime);
     BuildMainCamera(runtime);
     BuildWorldRoot(runtime);
-    BuildWorldmapPanel(runtime);
 }

@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Runtime.h"
+#include "ui/ResolutionMgr.h"
 #include "world/WorldAlba.h"
 #include "world/WorldAlbas.h"
 #include "world/WorldManager.h"
@@ -49,7 +50,12 @@ void Picking::Start() {
             }
         }
     }
-    if (_mainCamera != nullptr) {
+    // The shape of what the game renders; the screen's own before a render size has been chosen.
+    const ResolutionMgr* resolution = ResolutionMgr::Instance();
+    const float rendered = resolution != nullptr ? resolution->Aspect() : 0.0f;
+    if (rendered > 0.0f) {
+        _limits = LimitsForAspect(rendered);
+    } else if (_mainCamera != nullptr) {
         _limits = LimitsForAspect(_mainCamera->Aspect());
     }
 }

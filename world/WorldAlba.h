@@ -32,7 +32,6 @@ public:
     }
     void SetGiftGagePos(engine::GameObject* giftGagePos) { trs_giftGagePos = giftGagePos; }
     void SetLevelOpenObjects(engine::GameObject* lvOpenObj1, engine::GameObject* lvOpenObj2);
-    void SetSpeechDelay(float delay) { _delay = delay; }
 
     void Init(int index) override;
     void OnEnableEvent() override;

@@ -33,8 +33,9 @@ protected:
 
     void UseWorldScene() {
         runtime->Scenes().RegisterBuilder(SCENE, [](engine::Runtime& rt) {
-            BuildUiRoot(rt);
             BuildWorld(rt);
+            BuildUiRoot(rt);
+            BuildWorldMapPanel(rt);
             BuildGameManagers(rt);
         });
         audio.Attach(runtime.get());
@@ -42,7 +43,8 @@ protected:
         runtime->AddObserver(&particles);
     }
 
-    // Loads the scene and runs to the game start, then sets the world up in the game-start order.
+    // Loads the scene and runs to the game start, then sets the world up again in the game-start order, so
+    // that the tests do not hang on how much of it the game-start event does.
     void StartWorld() {
         StartGame();
         RunSeconds(TimeManager::OFFLINE_START_DELAY + 0.1);
