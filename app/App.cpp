@@ -120,7 +120,7 @@ int App::RunHeadless(const AppOptions& options, const std::optional<headless::Sc
     setup.UseOutsideServices(host.Links(), host.Analytics());
     engine::Runtime& runtime = host.GetRuntime();
     runtime.Log().AddSink(ToStderr);
-    GameSetup::Start(runtime);
+    GameSetup::Start(runtime, options.scene);
     int code = EXIT_OK;
     if (script) {
         runner.SetPreferences(&prefs);
@@ -140,6 +140,7 @@ int App::RunWindowed(const AppOptions& options, const services::Settings& settin
     windowOptions.windowHeight = options.host.screenHeight;
     windowOptions.assetDir = AssetsDirectory();
     windowOptions.fontPath = settings.fontPath;
+    windowOptions.frameStats = options.frameStats;
     sdl::SdlHost host(windowOptions);
     std::string error;
     if (!host.Open(error)) {
@@ -153,7 +154,7 @@ int App::RunWindowed(const AppOptions& options, const services::Settings& settin
     services::FileAnalytics analytics(dataDir / ANALYTICS_FILE, runtime.Clock(),
                                       [](const std::string& line) { ToStderr(line); });
     setup.UseOutsideServices(links, analytics);
-    GameSetup::Start(runtime);
+    GameSetup::Start(runtime, options.scene);
     if (!script) {
         return host.RunInteractive();
     }

@@ -86,6 +86,14 @@ std::string Assign(std::string& field, std::string_view text, const char* name) 
     return "";
 }
 
+std::string ParseScene(std::string_view text, AppOptions& options) {
+    if (text != "Main" && text != "Placeholder") {
+        return "--scene takes Main or Placeholder";
+    }
+    options.scene = std::string(text);
+    return "";
+}
+
 using ValueOption = std::function<std::string(std::string_view value, AppOptions& options)>;
 
 const std::map<std::string, ValueOption, std::less<>>& ValueOptions() {
@@ -99,6 +107,7 @@ const std::map<std::string, ValueOption, std::less<>>& ValueOptions() {
         {"--run-seconds", ParseRunSeconds},
         {"--clock", ParseClock},
         {"--utc-offset", ParseUtcOffset},
+        {"--scene", ParseScene},
     };
     return options;
 }
@@ -111,6 +120,10 @@ CommandLineResult CommandLine::Parse(std::span<const std::string_view> args) {
         std::string_view arg = args[i];
         if (arg == "--headless") {
             result.options.headless = true;
+            continue;
+        }
+        if (arg == "--frame-stats") {
+            result.options.frameStats = true;
             continue;
         }
         if (arg == "--help" || arg == "-h") {
@@ -148,5 +161,6 @@ CommandLineResult CommandLine::Parse(std::span<const std::string_view> args) {
 std::string CommandLine::Usage() {
     return "usage: jingleworks [--headless] [--script FILE] [--data-dir DIR] [--config FILE]\n"
            "                   [--screen WxH] [--seed N] [--frame-time S] [--run-seconds S]\n"
-           "                   [--clock \"yyyy/MM/dd HH:mm:ss\"] [--utc-offset +HH:MM]\n";
+           "                   [--clock \"yyyy/MM/dd HH:mm:ss\"] [--utc-offset +HH:MM]\n"
+           "                   [--scene Main|Placeholder] [--frame-stats]\n";
 }

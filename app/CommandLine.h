@@ -14,6 +14,10 @@
 struct AppOptions {
     bool headless = false;
     bool help = false;
+    // The window prints the median and 99th percentile of its frame times at exit.
+    bool frameStats = false;
+    // "Main" is the game; "Placeholder" is the host smoke-test picture with one counting button.
+    std::string scene = "Main";
     std::string script;   // empty: no script
     std::string dataDir;  // empty: the platform's user data folder
     std::string config;   // empty: every setting at its default

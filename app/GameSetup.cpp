@@ -6,6 +6,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/headless/ScriptRunner.h"
 #include "scene/GameManagers.h"
+#include "scene/MainScene.h"
 #include "scene/PlaceholderScene.h"
 
 GameSetup::GameSetup(store::Preferences& prefs, services::Localization& localization)
@@ -21,14 +22,15 @@ GameSetup::~GameSetup() {
     GameServices::Clear();
 }
 
-void GameSetup::BuildScene(engine::Runtime& runtime) {
+void GameSetup::BuildPlaceholderScene(engine::Runtime& runtime) {
     BuildGameManagers(runtime);
     PlaceholderScene::Build(runtime);
 }
 
-void GameSetup::Start(engine::Runtime& runtime) {
-    runtime.Scenes().RegisterBuilder(SCENE, BuildScene);
-    runtime.Scenes().LoadScene(SCENE);
+void GameSetup::Start(engine::Runtime& runtime, const std::string& scene) {
+    runtime.Scenes().RegisterBuilder(SCENE, MainScene::Build);
+    runtime.Scenes().RegisterBuilder(PLACEHOLDER_SCENE, BuildPlaceholderScene);
+    runtime.Scenes().LoadScene(scene);
 }
 
 void GameSetup::AddScriptCommands(headless::ScriptRunner& runner) {

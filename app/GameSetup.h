@@ -2,6 +2,8 @@
 // exists, the placeholder picture with its button. Both hosts start the game through here.
 #pragma once
 
+#include <string>
+
 namespace engine {
 class Runtime;
 }
@@ -20,6 +22,7 @@ class Preferences;
 class GameSetup {
 public:
     static constexpr const char* SCENE = "Main";
+    static constexpr const char* PLACEHOLDER_SCENE = "Placeholder";
 
     // The services must outlive this object; it takes them back from the game when it goes.
     GameSetup(store::Preferences& prefs, services::Localization& localization);
@@ -30,9 +33,10 @@ public:
     // The host's own link opener and analytics: the system's on a desktop, recorders in the headless host.
     void UseOutsideServices(services::LinkOpener& links, services::Analytics& analytics);
 
-    static void BuildScene(engine::Runtime& runtime);
-    // Registers the scene and loads it.
-    static void Start(engine::Runtime& runtime);
+    // The host smoke test: the game's managers under a picture with one counting button.
+    static void BuildPlaceholderScene(engine::Runtime& runtime);
+    // Registers the scenes and loads `scene`.
+    static void Start(engine::Runtime& runtime, const std::string& scene = SCENE);
     // The game's own script commands ("debug ...") and its part of the dump.
     static void AddScriptCommands(headless::ScriptRunner& runner);
 

@@ -7,9 +7,17 @@
 #include "platform/engine/Runtime.h"
 #include "time/TimeManager.h"
 
-void BuildGameManagers(engine::Runtime& runtime) {
+void BuildStateManagers(engine::Runtime& runtime) {
     runtime.CreateObject("Save")->AddComponent<Save>();
     runtime.CreateObject("TimeManager")->AddComponent<TimeManager>();
     runtime.CreateObject("AssetManager")->AddComponent<AssetManager>();
+}
+
+void BuildGameManager(engine::Runtime& runtime) {
     runtime.CreateObject("GameManager")->AddComponent<GameManager>();
+}
+
+void BuildGameManagers(engine::Runtime& runtime) {
+    BuildStateManagers(runtime);
+    BuildGameManager(runtime);
 }

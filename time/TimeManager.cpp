@@ -5,7 +5,12 @@
 #include "core/GameServices.h"
 #include "core/Save.h"
 #include "core/SaveKey.h"
+#include "platform/engine/GameObject.h"
 #include "platform/store/Preferences.h"
+#include "ui/ParticleManager.h"
+#include "ui/UIManager.h"
+#include "world/WorldManager.h"
+#include "world/WorldUIManager.h"
 
 void TimeManager::Awake() {
     SetWantsUpdate(false);
@@ -33,12 +38,28 @@ void TimeManager::Load() {
 
 void TimeManager::GameStartEvent() {
     _pendingStart = 0;
+    if (ParticleManager* particles = ParticleManager::Instance()) {
+        particles->Init();
+    }
+    if (WorldUIManager* worldUi = WorldUIManager::Instance()) {
+        worldUi->Init();
+    }
+    if (WorldManager* world = WorldManager::Instance()) {
+        world->Init();
+    }
+    UIManager* ui = UIManager::Instance();
+    if (ui != nullptr) {
+        ui->Init();
+    }
     if (Save* save = Save::Instance()) {
         save->SetGPC();
         save->SetAlbaTick();
     }
     _gameStarted = true;
     gameStarted.Invoke();
+    if (ui != nullptr && ui->_loadingBlind != nullptr) {
+        ui->_loadingBlind->SetActive(false);
+    }
 }
 
 void TimeManager::SavePlayTime() {

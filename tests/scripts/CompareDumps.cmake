@@ -1,6 +1,9 @@
 # Runs one script with two game binaries (or one binary twice), each in a fresh folder, and checks that
 # every dump file the script wrote is byte for byte the same.
-#   cmake -DGAME_A=... -DGAME_B=... -DSCRIPT=... -DWORK=... -DDUMPS=a.json|b.json -P CompareDumps.cmake
+#   cmake -DGAME_A=... -DGAME_B=... -DSCRIPT=... -DWORK=... -DDUMPS=a.json|b.json [-DSCENE=...] -P CompareDumps.cmake
+if(NOT SCENE)
+    set(SCENE Main)
+endif()
 string(REPLACE "|" ";" dumps "${DUMPS}")
 foreach(run a b)
     if(run STREQUAL "a")
@@ -14,7 +17,7 @@ foreach(run a b)
     set(dir "${WORK}/${run}")
     file(REMOVE_RECURSE "${dir}")
     file(MAKE_DIRECTORY "${dir}")
-    execute_process(COMMAND "${game}" --headless --script "${SCRIPT}" --data-dir "${dir}/data"
+    execute_process(COMMAND "${game}" --headless --scene "${SCENE}" --script "${SCRIPT}" --data-dir "${dir}/data"
                     WORKING_DIRECTORY "${dir}" RESULT_VARIABLE code ERROR_VARIABLE err OUTPUT_QUIET)
     if(NOT code EQUAL 0)
         message(FATAL_ERROR "${game} exited with ${code}:\n${err}")

@@ -10,7 +10,7 @@ if(CASE STREQUAL "host_demo")
         --has 1053,593,200,100 40,200,60 15000
         --has 600,320,80,80 255,0,0 6000)
 elseif(CASE STREQUAL "placeholder")
-    set(command ${PROGRAM} --script ${SCRIPT} --data-dir ${WORK_DIR}/data)
+    set(command ${PROGRAM} --scene Placeholder --script ${SCRIPT} --data-dir ${WORK_DIR}/data)
     set(expected "button clicked 1")
     # The bold white title at the top and the red button at the bottom middle.
     set(regions
