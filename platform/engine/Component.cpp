@@ -17,6 +17,16 @@ bool Component::IsEffective() const {
     return _enabled && !_destroyed && _owner && _owner->ActiveInHierarchy();
 }
 
+void Component::SetWantsUpdate(bool wants) {
+    if (_wantsUpdate == wants) {
+        return;
+    }
+    _wantsUpdate = wants;
+    if (_owner != nullptr) {
+        _owner->CountUpdaters(wants ? 1 : -1);
+    }
+}
+
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) {
         return;

@@ -58,7 +58,7 @@ protected:
     virtual void OnApplicationQuit() {}
 
     // Update() is called only for components that say they need it, so idle components cost nothing a frame.
-    void SetWantsUpdate(bool wants) { _wantsUpdate = wants; }
+    void SetWantsUpdate(bool wants);
 
 private:
     friend class GameObject;

@@ -26,11 +26,27 @@ void GameObject::CacheWellKnown(Component& component) {
     }
 }
 
+void GameObject::CountUpdaters(int delta) {
+    _updaters += delta;
+    for (GameObject* o = this; o != nullptr; o = o->_parent) {
+        o->_subtreeUpdaters += delta;
+    }
+}
+
+void GameObject::AddToAncestors(int subtreeDelta) {
+    for (GameObject* p = _parent; p != nullptr; p = p->_parent) {
+        p->_subtreeUpdaters += subtreeDelta;
+    }
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c._owner = this;
     CacheWellKnown(c);
     _components.push_back(std::move(component));
+    if (c._wantsUpdate) {
+        CountUpdaters(1);
+    }
     c.Awake();
     if (c._destroyed) {
         return;
@@ -96,6 +112,7 @@ void GameObject::SetParent(GameObject* parent) {
             return;  // would make a cycle
         }
     }
+    AddToAncestors(-_subtreeUpdaters);
     std::unique_ptr<GameObject> self;
     if (_parent) {
         auto& siblings = _parent->_children;
@@ -112,6 +129,7 @@ void GameObject::SetParent(GameObject* parent) {
     } else {
         _runtime.AdoptRoot(std::move(self));
     }
+    AddToAncestors(_subtreeUpdaters);
     RefreshActiveInHierarchy(parent ? parent->_activeInHierarchy : true);
 }
 

@@ -124,6 +124,10 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     void CacheWellKnown(Component& component);
+    // Keeps the number of components that want Update, here and in the whole subtree, so the frame skips
+    // subtrees (most of the UI) where nothing updates.
+    void CountUpdaters(int delta);
+    void AddToAncestors(int subtreeDelta);
     void RefreshActiveInHierarchy(bool parentActive);
     void SendEnable(Component& component);
     void SendDisable(Component& component);
@@ -138,6 +142,8 @@ private:
     GameObject* _parent = nullptr;
     RectTransform* _rect = nullptr;
     Canvas* _canvas = nullptr;
+    int _updaters = 0;
+    int _subtreeUpdaters = 0;
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
     Transform _transform{*this};

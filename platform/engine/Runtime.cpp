@@ -272,13 +272,15 @@ void Runtime::RunStarts() {
 }
 
 void Runtime::CollectUpdates(GameObject& object) {
-    if (!object._activeInHierarchy || object._destroyPending) {
+    if (!object._activeInHierarchy || object._destroyPending || object._subtreeUpdaters == 0) {
         return;
     }
-    for (const auto& component : object._components) {
-        const Component& c = *component;
-        if (c._wantsUpdate && c._started && c._enabled) {
-            _updateList.push_back(component.get());
+    if (object._updaters > 0) {
+        for (const auto& component : object._components) {
+            const Component& c = *component;
+            if (c._wantsUpdate && c._started && c._enabled) {
+                _updateList.push_back(component.get());
+            }
         }
     }
     for (const auto& child : object._children) {
@@ -351,6 +353,7 @@ void Runtime::RunPendingDestruction() {
 void Runtime::Free(GameObject& object) {
     // Children added by the callbacks of their dying parent still get their OnDestroy.
     DestroyNow(object);
+    object.AddToAncestors(-object._subtreeUpdaters);
     if (object._parent) {
         auto& siblings = object._parent->_children;
         std::erase_if(siblings, [&object](const auto& c) { return c.get() == &object; });

@@ -313,6 +313,50 @@ TEST_F(GameObjectTest, EveryComponentUpdatesOnceAFrameWhileTheTreeIsRearranged) 
     }
 }
 
+TEST_F(GameObjectTest, UpdatesReachComponentsWhereverTheyMoveAndWhenTheyAskAgain) {
+    // A quiet tree, like most of the UI: nothing below it wants Update at first.
+    GameObject* quiet = Create("quiet");
+    GameObject* deep = Create("deep", Create("mid", quiet));
+    Probe* idle = AddProbe(Create("idle", deep), "idle");
+    idle->WantsUpdate(false);
+    GameObject* moverObject = Create("mover");
+    Probe* mover = AddProbe(moverObject, "mover");
+    Probe* doomed = AddProbe(Create("doomed", deep), "doomed");
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int idleUpdates, moverUpdates;
+    };
+    const Step steps[] = {
+        {"at first", [] {}, 0, 1},
+        {"moved deep into the quiet tree", [&] { moverObject->SetParent(deep); }, 0, 1},
+        {"a sibling updater destroyed", [&] { doomed->Owner().Destroy(); }, 0, 1},
+        {"the idle one asks for Update", [&] { idle->WantsUpdate(true); }, 1, 1},
+        {"the mover stops asking", [&] { mover->WantsUpdate(false); }, 1, 0},
+        {"the mover asks again and moves out",
+         [&] {
+             mover->WantsUpdate(true);
+             moverObject->SetParent(nullptr);
+         },
+         1, 1},
+        {"the idle one stops asking", [&] { idle->WantsUpdate(false); }, 0, 1},
+        {"a new updater deep in the quiet tree", [&] { AddProbe(Create("late", deep), "late"); }, 0, 1},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        runtime.Step(FRAME);
+        const int idleBefore = idle->updates;
+        const int moverBefore = mover->updates;
+        runtime.Step(FRAME);
+        EXPECT_EQ(idle->updates - idleBefore, step.idleUpdates) << step.what;
+        EXPECT_EQ(mover->updates - moverBefore, step.moverUpdates) << step.what;
+    }
+    journal.Clear();
+    runtime.Step(FRAME);
+    EXPECT_EQ(journal.Count("late.Update"), 1);
+}
+
 TEST_F(GameObjectTest, AComponentAddedInOnEnableIsEnabledOnceAndStartsWithTheOthers) {
     GameObject* object = Create("A");
     object->SetActive(false);
