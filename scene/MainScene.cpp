@@ -8,8 +8,10 @@
 
 void MainScene::Build(engine::Runtime& runtime) {
     BuildStateManagers(runtime);
-    BuildWorld(runtime);
+    // The world's own panels go under the UI root, so the root comes first; screen-space UI draws over
+    // the world whatever the order.
     BuildUiRoot(runtime);
+    BuildWorld(runtime);
     BuildPlayUi(runtime);
     BuildMainMenu(runtime);
     BuildGameManager(runtime);
