@@ -32,7 +32,7 @@ constexpr Vec2 BOTTOM_RIGHT{1.0f, 0.0f};
 constexpr Color TEXT_DARK{0.20f, 0.12f, 0.10f, 1.0f};
 constexpr Color TEXT_LIGHT{1.0f, 0.98f, 0.92f, 1.0f};
 constexpr Color PANEL_TINT{0.96f, 0.93f, 0.86f, 0.97f};
-constexpr Color BUTTON_TINT{0.80f, 0.16f, 0.20f, 1.0f};
+constexpr Color BUTTON_TINT = Color::White();
 constexpr Color MARK_TINT{1.0f, 0.78f, 0.0f, 1.0f};
 constexpr Color UPGRADE_MARK_TINT{0.30f, 0.78f, 0.35f, 1.0f};
 constexpr Color LOCK_TINT{0.10f, 0.10f, 0.16f, 0.86f};
@@ -128,8 +128,8 @@ GameObject* MenuButton(Runtime& runtime, GameObject* parent, PanelMenu& panelMen
         [&panelMenu, show = spec.show] { (panelMenu.*show)(); });
     GameObject* icon = Node(runtime, "img_icon", button, CENTER, {0.0f, 30.0f}, {150.0f, 150.0f});
     AddImage(icon, spec.icon, Color::White(), false)->preserveAspect = true;
-    GameObject* label = Node(runtime, "txt_name", button, {0.5f, 0.0f}, {0.0f, 50.0f}, {180.0f, 50.0f});
-    AddText(label, Term(spec.term), 30, TEXT_LIGHT)->bold = true;
+    GameObject* label = Node(runtime, "txt_name", button, {0.5f, 0.0f}, {0.0f, 64.0f}, {180.0f, 50.0f});
+    AddText(label, Term(spec.term), 26, TEXT_LIGHT)->bold = true;
     return button;
 }
 

@@ -120,6 +120,10 @@ void BuildReadouts(Runtime& runtime, GameObject* tap, Click& click, GoldPerSec& 
     click.goldDisplay->bold = true;
 
     const float below = GOLD_PANEL_Y - GOLD_PANEL_SIZE.y - 6.0f;
+    // The smaller lines get a backing of their own so they read over snow and sky alike.
+    GameObject* backing = Node(runtime, "ReadoutBacking", tap, TOP_LEFT, TOP_LEFT, {READOUT_X, below + 4.0f},
+                               {READOUT_WIDTH, 3 * LINE_HEIGHT + 8.0f});
+    AddImage(backing, "panel_dark", {0.12f, 0.16f, 0.28f, 0.6f});
     click.gpc = ReadoutLine(runtime, "gpc", tap, below, 36);
     gps.gpsDisplay = ReadoutLine(runtime, "gpsDisplay", tap, below - LINE_HEIGHT, 36);
     click.totalAssetsEarnedCost =
@@ -127,7 +131,7 @@ void BuildReadouts(Runtime& runtime, GameObject* tap, Click& click, GoldPerSec& 
 }
 
 void BuildFloatingScore(Runtime& runtime, GameObject* tap, Click& click) {
-    GameObject* score = Node(runtime, "gpcScore", tap, CENTER, CENTER, {0.0f, 250.0f}, {900.0f, 120.0f});
+    GameObject* score = Node(runtime, "gpcScore", tap, CENTER, CENTER, {0.0f, 150.0f}, {900.0f, 120.0f});
     click.gpcScore = AddText(score, 84, GOLD_TEXT, engine::eTextAnchor::MiddleCenter);
     click.gpcScore->bold = true;
     click.gpcScore->color.a = 0.0f;
