@@ -485,10 +485,8 @@ void BuildWorldMapPlace(Runtime& runtime, GameObject* panelObject, SantaWorldmap
     panel.AddWorldMap(place);
 }
 
-}  // namespace
-
 // Opened from the story gallery; it waits hidden under the UI root until then.
-void BuildWorldMapPanel(engine::Runtime& runtime) {
+void BuildWorldMapPanel(Runtime& runtime) {
     GameObject* ui = runtime.Find("UI");
     if (ui == nullptr) {
         runtime.Log().Error("the world-map panel needs the UI root built first");
@@ -510,8 +508,11 @@ void BuildWorldMapPanel(engine::Runtime& runtime) {
     }
 }
 
+}  // namespace
+
 void BuildWorld(engine::Runtime& runtime) {
     RegisterTemplatesOfWorld(runtime);
     BuildMainCamera(runtime);
     BuildWorldRoot(runtime);
+    BuildWorldMapPanel(runtime);
 }

@@ -1,6 +1,6 @@
 // Builds the world behind the interface: the main camera with its pan and zoom, the "World" root with
 // Santa, the workers, every asset figure, snow and the tap-booster effects, and the world canvas for
-// speech balloons; and, separately, the world-map panel under the UI root.
+// speech balloons; and the world-map panel under this scene's UI root, which must be built first.
 #pragma once
 
 #include <string_view>
@@ -12,5 +12,3 @@ class Runtime;
 inline constexpr std::string_view SPEECH_BALLOON_TEMPLATE = "Prefebs/SpeechBalloon";
 
 void BuildWorld(engine::Runtime& runtime);
-// Needs this scene's UI root, so it runs after the UI root is built.
-void BuildWorldMapPanel(engine::Runtime& runtime);

@@ -1,4 +1,4 @@
-// A started game with the UI root and the world built, sounds and particles recorded, and the world set up
+// A started game of the main scene, sounds and particles recorded, and the world set up
 // the way the game-start event sets it up.
 #pragma once
 
@@ -10,9 +10,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/headless/AudioRecorder.h"
 #include "platform/headless/ParticleRecorder.h"
-#include "scene/GameManagers.h"
-#include "scene/UiRootBuilder.h"
-#include "scene/WorldBuilder.h"
+#include "scene/MainScene.h"
 #include "support/GameFixture.h"
 #include "time/TimeManager.h"
 #include "ui/ParticleManager.h"
@@ -32,12 +30,7 @@ protected:
     }
 
     void UseWorldScene() {
-        runtime->Scenes().RegisterBuilder(SCENE, [](engine::Runtime& rt) {
-            BuildWorld(rt);
-            BuildUiRoot(rt);
-            BuildWorldMapPanel(rt);
-            BuildGameManagers(rt);
-        });
+        runtime->Scenes().RegisterBuilder(SCENE, MainScene::Build);
         audio.Attach(runtime.get());
         runtime->SetAudio(&audio);
         runtime->AddObserver(&particles);
