@@ -13,6 +13,7 @@
 #include "platform/engine/Text.h"
 #include "platform/services/Localization.h"
 #include "play/SantaReinforcement.h"
+#include "scene/UiRootBuilder.h"
 #include "screens/CheckMenuBtnLock.h"
 #include "screens/MainMenu.h"
 #include "screens/MainMenuUI.h"
@@ -26,8 +27,12 @@ using engine::Color;
 using engine::GameObject;
 using engine::Runtime;
 using engine::Vec2;
+using ui_layout::AddImage;
+using ui_layout::AddText;
+using ui_layout::Node;
+using ui_layout::Stretched;
 
-constexpr Vec2 CENTER{0.5f, 0.5f};
+constexpr Vec2 CENTER = ui_layout::CENTER;
 constexpr Vec2 BOTTOM_RIGHT{1.0f, 0.0f};
 constexpr Color TEXT_DARK{0.20f, 0.12f, 0.10f, 1.0f};
 constexpr Color TEXT_LIGHT{1.0f, 0.98f, 0.92f, 1.0f};
@@ -48,39 +53,6 @@ constexpr float MENU_BUTTON_SPACING = 205.0f;
 constexpr float MENU_BUTTON_Y = 30.0f;
 constexpr Vec2 MARK_SIZE{60.0f, 60.0f};
 constexpr std::string_view UPGRADE_TERM = "Upgrade";
-
-GameObject* Node(Runtime& runtime, std::string_view name, GameObject* parent, Vec2 anchor, Vec2 position,
-                 Vec2 size) {
-    GameObject* object = runtime.CreateObject(std::string(name), parent);
-    auto* rect = object->AddComponent<engine::RectTransform>();
-    rect->anchorMin = anchor;
-    rect->anchorMax = anchor;
-    rect->anchoredPosition = position;
-    rect->sizeDelta = size;
-    return object;
-}
-
-GameObject* Stretched(Runtime& runtime, std::string_view name, GameObject* parent) {
-    GameObject* object = runtime.CreateObject(std::string(name), parent);
-    object->AddComponent<engine::RectTransform>()->StretchToParent();
-    return object;
-}
-
-engine::Image* AddImage(GameObject* object, std::string_view sprite, Color color, bool catchesTouches) {
-    auto* image = object->AddComponent<engine::Image>();
-    image->sprite = std::string(sprite);
-    image->color = color;
-    image->raycastTarget = catchesTouches;
-    return image;
-}
-
-engine::Text* AddText(GameObject* object, std::string_view text, int fontSize, Color color) {
-    auto* label = object->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->fontSize = fontSize;
-    label->color = color;
-    return label;
-}
 
 std::string Term(std::string_view term) {
     return GameServices::Localization().Get(term);
