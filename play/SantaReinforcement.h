@@ -22,6 +22,8 @@ public:
     static constexpr double HOLD_REPEAT_SECONDS = 0.04;
     static constexpr std::string_view COST_TERM = "Cost";
     static constexpr std::string_view CLICK_TERM = "Click";
+    static constexpr std::string_view ITEM_NAME_TERM = "Santa";
+    static constexpr std::string_view CLICK_NAME_TERM = "SantaNextLv";
 
     void Init() override;
     // Press and release of the upgrade button.
@@ -38,8 +40,8 @@ public:
     engine::Text* itemInfo = nullptr;
     engine::Text* nowInfo = nullptr;
     // Localization terms of Santa's display name and of the next-level label.
-    std::string itemName = "Santa";
-    std::string clickName = "SantaNextLv";
+    std::string itemName{ITEM_NAME_TERM};
+    std::string clickName{CLICK_NAME_TERM};
 
 protected:
     void OnEnable() override;
