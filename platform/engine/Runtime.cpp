@@ -46,9 +46,9 @@ Runtime::~Runtime() {
     _audio = &_silentAudio;
     _observers.clear();
     _processes.StopAll();
-    // Tear down in scene order so OnDestroy still sees a whole runtime.
-    for (auto& root : _roots) {
-        DestroyNow(*root);
+    // Tear down in scene order so OnDestroy still sees a whole runtime. OnDestroy may even create roots.
+    for (size_t i = 0; i < _roots.size(); ++i) {
+        DestroyNow(*_roots[i]);
     }
     _roots.clear();
     if (g_current == this) {
@@ -441,11 +441,14 @@ void Runtime::RaycastInto(GameObject& object, Vec2 point, GameObject*& hit) cons
     if (!object.ActiveInHierarchy() || object.IsDestroyPending()) {
         return;
     }
-    for (const auto& component : object.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (graphic && graphic->raycastTarget && graphic->IsEffective()) {
-            if (auto* rect = graphic->Rect(); rect && rect->ScreenRect().Contains(point)) {
+    // Only an element with a rectangle can be hit; the rest of the tree is just walked through.
+    if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
+        for (const auto& component : object.Components()) {
+            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            if (graphic && graphic->raycastTarget && graphic->IsEffective() &&
+                rect->ScreenRect().Contains(point)) {
                 hit = &object;  // later in the tree draws on top
+                break;
             }
         }
     }
@@ -459,15 +462,21 @@ GameObject* Runtime::RaycastUI(Vec2 screenPoint) const {
     for (const auto& root : _roots) {
         CollectCanvases(*root, _canvasScratch);
     }
-    // World-space canvases lie under every screen-space one; within a kind, higher sorting orders on top.
-    std::stable_sort(_canvasScratch.begin(), _canvasScratch.end(), [](const Canvas* a, const Canvas* b) {
+    // World-space canvases lie under every screen-space one; within a kind, higher sorting orders on top,
+    // and equal ones keep scene order. An insertion sort: a handful of canvases, and no allocation.
+    const auto below = [](const Canvas* a, const Canvas* b) {
         const bool aOverlay = a->renderMode == eRenderMode::ScreenSpaceOverlay;
         const bool bOverlay = b->renderMode == eRenderMode::ScreenSpaceOverlay;
         if (aOverlay != bOverlay) {
             return !aOverlay;
         }
         return a->sortingOrder < b->sortingOrder;
-    });
+    };
+    for (size_t i = 1; i < _canvasScratch.size(); ++i) {
+        for (size_t j = i; j > 0 && below(_canvasScratch[j], _canvasScratch[j - 1]); --j) {
+            std::swap(_canvasScratch[j], _canvasScratch[j - 1]);
+        }
+    }
     for (auto it = _canvasScratch.rbegin(); it != _canvasScratch.rend(); ++it) {
         GameObject* hit = nullptr;
         RaycastInto((*it)->Owner(), screenPoint, hit);

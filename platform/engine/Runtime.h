@@ -56,6 +56,8 @@ public:
 class Runtime {
 public:
     Runtime();
+    // Destroys the scene (OnDisable/OnDestroy still run) without reaching the audio device or the
+    // observers, which hosts may already have taken down.
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;

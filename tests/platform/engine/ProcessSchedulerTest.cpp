@@ -205,6 +205,22 @@ TEST_F(ProcessTest, DeactivatingOrDestroyingTheOwnerStopsItsProcesses) {
     }
 }
 
+TEST_F(ProcessTest, AProcessMayDestroyItsOwnObject) {
+    const ProcessHandle handle = owner->StartProcess([](Journal& j, Probe& o) -> Process {
+        co_await engine::NextFrame{};
+        o.Owner().Destroy();
+        Mark(j, "destroyed own object");
+        co_await engine::NextFrame{};
+        Mark(j, "never");
+    }(journal, *owner));
+    enginetest::StepFrames(runtime, 3);
+    EXPECT_EQ(journal.Count("destroyed own object@1"), 1);
+    EXPECT_EQ(journal.Count("owner.OnDestroy"), 1);
+    EXPECT_EQ(journal.Count("never@2"), 0);
+    EXPECT_FALSE(runtime.Processes().IsRunning(handle));
+    EXPECT_TRUE(runtime.Roots().empty());
+}
+
 TEST_F(ProcessTest, ADisabledOwnerKeepsItsProcessesButAnInactiveOneCannotStartAny) {
     const ProcessHandle running = owner->StartProcess(EveryFrame(journal, "p", 100));
     owner->SetEnabled(false);
