@@ -35,7 +35,6 @@ public:
     // Reads the files; fallbacks that fail are left out, the main font must open.
     bool Load(std::string& error);
     size_t FaceCount() const { return _faces.size(); }
-    const std::string& MainPath() const { return _faces.front().path; }
 
     // Splits `text` so that each span is drawn by the first face that has its characters.
     std::vector<FaceSpan> Split(std::string_view text);

@@ -27,11 +27,10 @@ public:
     // Feeds input events to `input`; returns what a window or app event asks of the host.
     eWindowSignal Handle(const SDL_Event& event, engine::Input& input);
 
+private:
     engine::Vec2 WindowToScreen(float x, float y) const;
     // Finger coordinates are normalised to 0..1 over the window.
     engine::Vec2 FingerToScreen(float x, float y) const;
-
-private:
     void HandleMouseButton(const SDL_MouseButtonEvent& button, engine::Input& input);
     void HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type, engine::Input& input);
     eWindowSignal HandleWindow(const SDL_WindowEvent& window, engine::Input& input);

@@ -34,7 +34,6 @@ public:
 
     // Opens the audio device; false with the reason when there is none (the caller stays silent).
     bool Open(std::string& error);
-    bool IsOpen() const { return _open; }
 
     void Play(uint64_t sourceId, std::string_view clip, float volume, float pitch, bool loop) override;
     void PlayOneShot(uint64_t sourceId, std::string_view clip, float volume, float pitch) override;

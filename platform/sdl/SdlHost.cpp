@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
 
 #include "platform/sdl/FontLocator.h"
@@ -73,6 +74,14 @@ bool SdlHost::Open(std::string& error) {
         return false;
     }
     _videoStarted = true;
+    // Without a display SDL falls back to drawing off screen, where the player would see nothing and
+    // could never close the game. Only an explicit choice of such a driver (tests) gets one.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        error = "cannot open a window: no display found (--headless runs without a display)";
+        Close();
+        return false;
+    }
     IMG_Init(IMG_INIT_PNG);
     _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                _options.windowWidth, _options.windowHeight,

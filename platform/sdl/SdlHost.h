@@ -48,7 +48,6 @@ public:
     bool Screenshot(const std::string& path, std::string& error) override;
 
     bool WindowClosed() const { return _windowClosed; }
-    const FrameStats& Stats() const { return _stats; }
 
 private:
     void PumpEvents();
