@@ -109,7 +109,8 @@ TEST_F(GameObjectTest, ReactivatingFromOnDisableLeavesAConsistentTree) {
     GameObject* a = Create("a", root);
     GameObject* b = Create("b", root);
     bool reactivated = false;
-    AddProbe(a, "a")->onDisable = [&](Probe&) {
+    Probe* aProbe = AddProbe(a, "a");
+    aProbe->onDisable = [&](Probe&) {
         if (!reactivated) {
             reactivated = true;
             root->SetActive(true);
@@ -123,6 +124,7 @@ TEST_F(GameObjectTest, ReactivatingFromOnDisableLeavesAConsistentTree) {
     EXPECT_TRUE(bProbe->IsEffective());
     EXPECT_EQ(journal.Count("a.OnEnable") - journal.Count("a.OnDisable"), 1);
     EXPECT_EQ(journal.Count("b.OnEnable") - journal.Count("b.OnDisable"), 1);
+    aProbe->onDisable = nullptr;  // the runtime's teardown disables it again, after this test's locals
 }
 
 TEST_F(GameObjectTest, MovingUnderAnotherParentTakesItsEffectiveState) {
