@@ -142,13 +142,14 @@ int App::RunWindowed(const AppOptions& options, const services::Settings& settin
     windowOptions.fontPath = settings.fontPath;
     windowOptions.frameStats = options.frameStats;
     sdl::SdlHost host(windowOptions);
+    engine::Runtime& runtime = host.GetRuntime();
+    // Before Open, so its warnings (no Korean font, no sound device) reach the player's terminal.
+    runtime.Log().AddSink(ToStderr);
     std::string error;
     if (!host.Open(error)) {
         std::cerr << "jingleworks: " << error << '\n';
         return EXIT_SETUP;
     }
-    engine::Runtime& runtime = host.GetRuntime();
-    runtime.Log().AddSink(ToStderr);
     runtime.GetRandom().Seed(options.host.seed);
     services::DesktopLinkOpener links;
     services::FileAnalytics analytics(dataDir / ANALYTICS_FILE, runtime.Clock(),
