@@ -43,8 +43,6 @@ public:
                                 float maxZoomIn);
 
     void SetDragSpeed(float dragSpeed) { _dragSpeed = dragSpeed; }
-    float CurrentFOV() const { return _currentFOV; }
-    const Limits& GetLimits() const { return _limits; }
 
 protected:
     void Awake() override;

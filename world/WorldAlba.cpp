@@ -47,7 +47,10 @@ void WorldAlba::Init(int index) {
 }
 
 PoolingObject* WorldAlba::GiftGage() const {
-    if (_giftGage == nullptr || _giftGagePool == nullptr) {
+    // Only while the world canvas still holds the pool: a replaced world's figures reach no gauge.
+    const WorldUIManager* ui = WorldUIManager::Instance();
+    if (_giftGage == nullptr || _giftGagePool == nullptr || ui == nullptr ||
+        ui->GiftGages() != _giftGagePool) {
         return nullptr;
     }
     for (const PoolingObject* pooled : _giftGagePool->Objects()) {

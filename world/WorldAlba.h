@@ -61,7 +61,7 @@ private:
     engine::GameObject* trs_giftGagePos = nullptr;
     PoolingObject* _giftGage = nullptr;
     // The pool the gauge came from: a scene load drops its objects, so the gauge is only used while
-    // the pool still holds it.
+    // the pool is the world canvas's and still holds it.
     ObjectSpawner* _giftGagePool = nullptr;
     engine::GameObject* _lvOpenObj1 = nullptr;
     engine::GameObject* _lvOpenObj2 = nullptr;

@@ -25,7 +25,6 @@ public:
     void CheckPurchased();
     bool IsPurchased() const;
     void StorePurchased();
-    int Index() const { return _index; }
 
 protected:
     void Awake() override { SetWantsUpdate(false); }

@@ -27,7 +27,6 @@ public:
     // Starts the arrival show of the figure's index-th show component.
     void ShowMovePerformance(int index);
 
-    int Index() const { return _index; }
     float AnimationSpeed() const { return _animationSpeed; }
 
 protected:
