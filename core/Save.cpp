@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/GameServices.h"
 #include "core/SaveKey.h"
+#include "play/GoldPerSec.h"
 #include "platform/store/Preferences.h"
 #include "time/TimeManager.h"
 
@@ -139,6 +140,8 @@ void Save::SetAlbaTick() {
     for (auto& alba : _assetData->AlbaDatas()) {
         alba.SetAlbaTick(boosterCoef, totalGiftBuff);
     }
+    // The gold-per-second read-out follows the gift prices.
+    GoldPerSec::RefreshGPS();
 }
 
 void Save::SaveShowAdCnt() {

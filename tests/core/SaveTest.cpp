@@ -235,3 +235,22 @@ TEST_F(SaveTest, SaveRewardWritesTheFlagAndFlushes) {
 }
 
 }  // namespace
+
+namespace {
+
+class SaveGoldPerSecTest : public GameFixture {};
+
+TEST_F(SaveGoldPerSecTest, FollowsTheGiftPricesOfHiredWorkers) {
+    StartGame();
+    RunSeconds(2.1);
+    EXPECT_EQ(save().GPS(), 0.0);
+    assets().Alba(0).LevelUp();
+    save().SetAlbaTick();
+    // Worker 0 at level 1: 4000 gold a gift, one gift every 5 s.
+    EXPECT_DOUBLE_EQ(save().GPS(), 4000.0 / 5.0);
+    assets().PurchaseAssetAndCheckHavePurchased(eAssetType::Deer, 0);
+    save().SetAlbaTick();
+    EXPECT_DOUBLE_EQ(save().GPS(), 4000.0 * 1.05 / 5.0);
+}
+
+}  // namespace
