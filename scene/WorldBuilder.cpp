@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/GameServices.h"
 #include "data/AlbaConfig.h"
 #include "data/Config.h"
 #include "platform/engine/Animator.h"
@@ -18,10 +17,10 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Text.h"
-#include "platform/services/Localization.h"
 #include "scene/UiRootBuilder.h"
 #include "ui/ButtonClick.h"
 #include "ui/ButtonClickSound.h"
+#include "ui/Localize.h"
 #include "ui/RemovePopupBtn.h"
 #include "ui/Rotate.h"
 #include "ui/WorldPosUpDown.h"
@@ -450,10 +449,6 @@ void RegisterTemplatesOfWorld(Runtime& runtime) {
         [](Runtime& rt, GameObject* parent) { return BuildSpeechBalloon(rt, parent); });
 }
 
-std::string Term(std::string_view term) {
-    return GameServices::Localization().Get(term);
-}
-
 void BuildWorldMapPlace(Runtime& runtime, GameObject* panelObject, SantaWorldmap& panel, int index) {
     constexpr Vec2 placeSize{400.0f, 300.0f};
     const Vec2 position{-440.0f + 440.0f * static_cast<float>(index % 3),
@@ -477,8 +472,10 @@ void BuildWorldMapPlace(Runtime& runtime, GameObject* panelObject, SantaWorldmap
                                             {0.0f, -110.0f}, {300.0f, 80.0f});
     purchased->SetActive(false);
     ui_layout::AddImage(purchased, "panel_dark", {0.16f, 0.20f, 0.32f, 0.85f}, false);
-    ui_layout::AddLabel(runtime, "txt_purchased", purchased, Term(WORLD_MAP_PURCHASED_TERM), 36,
-                        ui_layout::TEXT_LIGHT);
+    ui_layout::AddLabel(runtime, "txt_purchased", purchased, "", 36, ui_layout::TEXT_LIGHT)
+        ->Owner()
+        .AddComponent<Localize>()
+        ->SetTerm(WORLD_MAP_PURCHASED_TERM);
 
     auto* place = placeObject->AddComponent<WorldMap>();
     place->SetParts(cost, &button->Owner(), purchased);
@@ -496,7 +493,8 @@ void BuildWorldMapPanel(Runtime& runtime) {
     ui_layout::AddImage(panelObject, "panel", ui_layout::PANEL_TINT);
     GameObject* title =
         ui_layout::Node(runtime, "txt_title", panelObject, {0.5f, 1.0f}, {0.0f, -60.0f}, {900.0f, 90.0f});
-    ui_layout::AddText(title, Term(WORLD_MAP_TERM), 56, ui_layout::TEXT_DARK)->bold = true;
+    ui_layout::AddText(title, "", 56, ui_layout::TEXT_DARK)->bold = true;
+    title->AddComponent<Localize>()->SetTerm(WORLD_MAP_TERM);
     engine::Button* close =
         ui_layout::AddButton(runtime, "btn_close", panelObject, {640.0f, 370.0f}, {100.0f, 100.0f},
                              "button_close", engine::Color::White(), "");

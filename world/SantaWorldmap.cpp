@@ -11,14 +11,12 @@ void SantaWorldmap::Init() {
     for (size_t i = 0; i < _worldMaps.size(); ++i) {
         _worldMaps[i]->Init(static_cast<int>(i));
     }
-    _bInit = true;
 }
 
 void SantaWorldmap::OnEnable() {
-    // The panel may be opened before anything set it up; the places need their index first.
-    if (!_bInit) {
-        Init();
-    }
+    // Every showing writes the prices again: the places need their index first, and the unit names
+    // follow the language.
+    Init();
     AssetPanel::OnEnable();
     for (WorldMap* place : _worldMaps) {
         place->CheckPurchased();

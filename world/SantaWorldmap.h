@@ -28,5 +28,4 @@ protected:
 
 private:
     std::vector<WorldMap*> _worldMaps;
-    bool _bInit = false;
 };
