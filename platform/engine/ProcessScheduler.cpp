@@ -98,20 +98,31 @@ void ProcessScheduler::Stop(ProcessHandle handle) {
 }
 
 void ProcessScheduler::StopAllOf(const Component* owner) {
+    // Releasing may compact the slots; hold that off until the loop is done.
+    ++_iterating;
     for (auto& slot : _slots) {
         if (slot.owner == owner && !slot.stopped) {
             slot.stopped = true;
             Release(slot);
         }
     }
+    --_iterating;
+    if (_iterating == 0 && _executing.empty()) {
+        Compact();
+    }
 }
 
 void ProcessScheduler::StopAll() {
+    ++_iterating;
     for (auto& slot : _slots) {
         if (!slot.stopped) {
             slot.stopped = true;
             Release(slot);
         }
+    }
+    --_iterating;
+    if (_iterating == 0 && _executing.empty()) {
+        Compact();
     }
 }
 

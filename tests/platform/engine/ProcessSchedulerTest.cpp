@@ -304,3 +304,24 @@ TEST_F(ProcessTest, ASceneLoadRequestedByAProcessWaitsForTheEndOfTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProcessTest, DeactivatingAnOwnerOfSeveralProcessesStopsEveryOne) {
+    Journal j;
+    engine::Runtime rt;
+    GameObject* object = rt.CreateObject("owner");
+    Probe* p = object->AddComponent<Probe>(j, "o");
+    // The first to finish is released while the stop walks the rest.
+    const ProcessHandle shortOne = p->StartProcess(EveryFrame(j, "a", 1));
+    const ProcessHandle first = p->StartProcess(EveryFrame(j, "b", 1000));
+    const ProcessHandle second = p->StartProcess(EveryFrame(j, "c", 1000));
+    enginetest::StepFrames(rt, 3);
+    EXPECT_FALSE(rt.Processes().IsRunning(shortOne));
+    object->SetActive(false);
+    EXPECT_FALSE(rt.Processes().IsRunning(first));
+    EXPECT_FALSE(rt.Processes().IsRunning(second));
+    EXPECT_EQ(rt.Processes().RunningCount(), 0u);
+}
+
+}  // namespace
