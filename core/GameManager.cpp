@@ -41,8 +41,8 @@ bool GameManager::IsConnectNetwork() const {
 
 void GameManager::SetLanguage(std::string_view langName) {
     services::Localization& localization = GameServices::Localization();
-    if (localization.HasLanguage(langName)) {
-        localization.SetLanguage(langName);
+    if (localization.HasLanguage(langName) && localization.SetLanguage(langName)) {
+        languageChanged.Invoke();
     }
 }
 

@@ -17,6 +17,8 @@ public:
 
     // The mana read-outs listen here.
     engine::Event<> manaChanged;
+    // Raised after SetLanguage made another language current; localized texts translate themselves again.
+    engine::Event<> languageChanged;
 
 protected:
     void Awake() override;

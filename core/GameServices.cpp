@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/Runtime.h"
+#include "platform/services/Settings.h"
 #include "platform/store/Preferences.h"
 
 GameServices::Set& GameServices::Current() {
@@ -39,6 +40,11 @@ services::Analytics& GameServices::Analytics() {
         throw std::logic_error("no analytics service was provided to the game");
     }
     return *Current().analytics;
+}
+
+const services::Settings& GameServices::Config() {
+    static const services::Settings defaults;
+    return Current().settings != nullptr ? *Current().settings : defaults;
 }
 
 double GameServices::ReadFiniteDouble(std::string_view key, double defaultValue) {

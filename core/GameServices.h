@@ -11,6 +11,7 @@ namespace services {
 class Analytics;
 class LinkOpener;
 class Localization;
+struct Settings;
 }  // namespace services
 
 class GameServices {
@@ -20,6 +21,7 @@ public:
         services::Localization* localization = nullptr;
         services::LinkOpener* links = nullptr;
         services::Analytics* analytics = nullptr;
+        const services::Settings* settings = nullptr;
     };
 
     static void Provide(const Set& services) { Current() = services; }
@@ -29,6 +31,9 @@ public:
     static services::Localization& Localization();
     static services::LinkOpener& Links();
     static services::Analytics& Analytics();
+    // The outside addresses and links of the configuration file; the built-in defaults when the host
+    // handed in none.
+    static const services::Settings& Config();
 
     // A stored gold amount that is not finite can only come from a damaged file: it reads as the
     // default, and the developer log says so.

@@ -185,6 +185,55 @@ def icon_lock(s):
     shine(s, 76, 132, 18, 8)
 
 
+# ----- settings icons ----------------------------------------------------------------------------
+
+
+def icon_setting(s):
+    for k in range(8):
+        with s.group(rotate=(k * 45, 128, 128)):
+            s.rect(108, 8, 40, 60, "#8d99ab", rx=8, outline="#5b6470", width=6)
+    s.circle(128, 128, 88, "#8d99ab", outline="#5b6470", width=6)
+    s.circle(128, 128, 62, "#b8c2d0", outline=False)
+    s.circle(128, 128, 32, CREAM, outline="#5b6470", width=6)
+
+
+def speaker(s):
+    s.path("M30 96 L78 96 L138 40 L138 216 L78 160 L30 160 Z", "#5b6470")
+    s.rect(38, 104, 32, 48, "#8d99ab", rx=6, outline=False)
+
+
+def icon_sound_on(s):
+    speaker(s)
+    for r, w in ((44, 14), (78, 14)):
+        s.path(f"M{150 + r * 0.3:.1f} {128 - r:.1f} A{r} {r} 0 0 1 {150 + r * 0.3:.1f} {128 + r:.1f}", "none",
+               outline=GREEN, width=w)
+
+
+def icon_sound_off(s):
+    speaker(s)
+    s.line("M164 92 L232 164 M232 92 L164 164", RED, 18)
+
+
+def icon_language(s):
+    s.circle(128, 128, 108, "#4aa7f0", outline="#2c6fae", width=6)
+    for d in ("M20 128 L236 128", "M128 20 C70 70 70 186 128 236", "M128 20 C186 70 186 186 128 236",
+              "M44 72 C100 90 156 90 212 72", "M44 184 C100 166 156 166 212 184", "M128 20 L128 236"):
+        s.line(d, WHITE, 8)
+    s.path("M70 60 C96 50 120 70 104 96 C92 112 66 104 58 84 Z", "#5ccf6a", outline=False, opacity=0.9)
+    s.path("M150 140 C184 130 206 150 196 180 C186 204 152 200 146 176 Z", "#5ccf6a", outline=False, opacity=0.9)
+
+
+def icon_music(s):
+    s.line("M102 190 L102 56 M204 168 L204 34", DARK, 14)
+    s.poly([(95, 40), (211, 18), (211, 52), (95, 74)], DARK, outline=False)
+    s.ellipse(80, 192, 34, 26, RED)
+    s.ellipse(182, 170, 34, 26, RED)
+
+
+SETTINGS_ICONS = [("icon_setting", icon_setting), ("icon_sound_on", icon_sound_on),
+                  ("icon_sound_off", icon_sound_off), ("icon_language", icon_language), ("icon_music", icon_music)]
+
+
 # ----- game objects ------------------------------------------------------------------------------
 
 
@@ -355,7 +404,7 @@ PIECES = [("gift", gift), ("coin", coin), ("balloon", balloon), ("snowflake", sn
 
 
 def sprites():
-    out = [(name, drawn(f)) for name, f in ICONS]
+    out = [(name, drawn(f)) for name, f in ICONS + SETTINGS_ICONS]
     out.append(("icon_santa", santa_icon(SANTA)))
     out += [(name, drawn(f)) for name, f in PIECES]
     out += [("gauge_gift", gauge(False)), ("gauge_gift_full", gauge(True)),

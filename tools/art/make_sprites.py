@@ -42,7 +42,9 @@ REQUIRED = (["santa"] + numbered("alba", 11) + numbered("alba_icon", 11) + numbe
                "snowflake", "fever_light_on", "fever_light_off", "fever_decoration", "finger_hint", "background",
                "panel", "panel_dark", "button", "button_round", "button_close", "touch_effect", "smoke", "sparkle",
                "menu_open"]
-            + numbered("worldmap_place", 6))
+            + numbered("worldmap_place", 6)
+            # The setting panel's own pictures.
+            + ["icon_setting", "icon_sound_on", "icon_sound_off", "icon_language", "icon_music"])
 
 # What the rasteriser understands. Anything else would be dropped silently and leave a hole in a picture.
 ELEMENTS = {"svg", "defs", "linearGradient", "stop", "g", "rect", "circle", "ellipse", "path", "polygon"}
