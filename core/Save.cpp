@@ -7,6 +7,8 @@
 #include "core/GameServices.h"
 #include "core/SaveKey.h"
 #include "play/GoldPerSec.h"
+#include "ui/ObjectManager.h"
+#include "ui/PrefebList.h"
 #include "platform/store/Preferences.h"
 #include "time/TimeManager.h"
 
@@ -153,6 +155,12 @@ void Save::SaveReward(std::string_view code) {
     store::Preferences& prefs = GameServices::Prefs();
     prefs.SetBool(code, true);
     prefs.Flush();
+}
+
+void Save::OpenRestart() {
+    if (ObjectManager* objects = ObjectManager::Instance()) {
+        objects->ShowMessage(PrefebList::Restart);
+    }
 }
 
 void Save::AllDel() {

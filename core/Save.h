@@ -32,6 +32,8 @@ public:
     void SetAlbaTick();
     void SaveShowAdCnt();
     void SaveReward(std::string_view code);
+    // Opens the clear-all popup; bound to a settings control.
+    void OpenRestart();
     // Pauses saving and deletes every stored key; the caller reloads the scene.
     void AllDel();
 
