@@ -47,6 +47,13 @@ std::set<std::string> TermsUsedByCode() {
     for (int i = 1; i <= 15; ++i) {
         terms.insert("unit" + std::to_string(i));
     }
+    // The speech lines of Santa and of each worker in the world.
+    for (int line = 1; line <= 4; ++line) {
+        terms.insert("Santa_Speech_" + std::to_string(line));
+        for (int worker = 0; worker < 11; ++worker) {
+            terms.insert("Alba_Speech_" + std::to_string(worker) + "_" + std::to_string(line));
+        }
+    }
     return terms;
 }
 
