@@ -109,7 +109,7 @@ void AddCloseButton(Runtime& runtime, GameObject* popup, Vec2 popupSize) {
 }
 
 void BuildSoundButton(Runtime& runtime, GameObject* panel, SettingPanel* setting) {
-    engine::Button* button = AddButton(runtime, "btn_sound", panel, {-470.0f, 200.0f}, {380.0f, 120.0f},
+    engine::Button* button = AddButton(runtime, "btn_sound", panel, {-470.0f, 190.0f}, {380.0f, 120.0f},
                                        "button", BUTTON_TINT, "");
     button->Owner().AddComponent<ButtonClickSound>();
     button->onClick.AddListener([setting] { setting->OnClickSettingOption(SettingPanel::OPTION_SOUND); });
@@ -124,13 +124,13 @@ void BuildSoundButton(Runtime& runtime, GameObject* panel, SettingPanel* setting
 }
 
 void BuildMusicChoice(Runtime& runtime, GameObject* panel, SettingPanel* setting) {
-    GameObject* icon = Node(runtime, "img_music", panel, CENTER, {-110.0f, 200.0f}, {80.0f, 80.0f});
+    GameObject* icon = Node(runtime, "img_music", panel, CENTER, {-110.0f, 190.0f}, {80.0f, 80.0f});
     AddImage(icon, "icon_music", engine::Color::White(), false)->preserveAspect = true;
-    TermText(Node(runtime, "txt_bgm", panel, CENTER, {20.0f, 200.0f}, {180.0f, 100.0f}), MUSIC_TERM, 42,
+    TermText(Node(runtime, "txt_bgm", panel, CENTER, {20.0f, 190.0f}, {180.0f, 100.0f}), MUSIC_TERM, 42,
              TEXT_DARK);
     for (int i = 0; i < static_cast<int>(std::size(MUSIC_BUTTON_TERMS)); ++i) {
         engine::Button* button = TermButton(runtime, "btn_bgm" + std::to_string(i), panel,
-                                            {250.0f + 240.0f * static_cast<float>(i), 200.0f}, MUSIC_BUTTON,
+                                            {250.0f + 240.0f * static_cast<float>(i), 190.0f}, MUSIC_BUTTON,
                                             BUTTON_TINT, MUSIC_BUTTON_TERMS[i]);
         button->onClick.AddListener([setting, i] { setting->OnClickSetBGM(i); });
         setting->img_bgm.push_back(button->Owner().GetComponent<engine::Image>());
@@ -138,7 +138,7 @@ void BuildMusicChoice(Runtime& runtime, GameObject* panel, SettingPanel* setting
 }
 
 void BuildActionRow(Runtime& runtime, GameObject* panel, SettingPanel* setting) {
-    constexpr float y = 30.0f;
+    constexpr float y = 10.0f;
     TermButton(runtime, "btn_saveMode", panel, {-495.0f, y}, WIDE_BUTTON, BUTTON_TINT, SAVE_MODE_TERM)
         ->onClick.AddListener([setting] { setting->OnClickSettingOption(SettingPanel::OPTION_SAVE_MODE); });
     TermButton(runtime, "btn_cloudSave", panel, {-165.0f, y}, WIDE_BUTTON, BUTTON_TINT, CLOUD_SAVE_TERM)
@@ -171,7 +171,7 @@ void BuildLinksWindow(Runtime& runtime, GameObject* panel, SettingPanel* setting
     close->Owner().AddComponent<ButtonClickSound>();
     close->onClick.AddListener([option] { option->OnClickClose(); });
 
-    constexpr float y = -150.0f;
+    constexpr float y = -170.0f;
     TermButton(runtime, "btn_links", panel, {-330.0f, y}, WIDE_BUTTON, LINK_TINT, LINKS_TERM)
         ->onClick.AddListener([option] { option->OnClickOpen(); });
     TermButton(runtime, "btn_rate", panel, {0.0f, y}, WIDE_BUTTON, LINK_TINT, RATE_TERM)
@@ -198,7 +198,7 @@ SettingPanel* BuildSettingPanel(Runtime& runtime, GameObject* layer, engine::Tex
     BuildMusicChoice(runtime, panel, setting);
     BuildActionRow(runtime, panel, setting);
     GameObject* version =
-        Node(runtime, "_versionText", panel, {0.0f, 0.0f}, {260.0f, 50.0f}, {460.0f, 60.0f});
+        Node(runtime, "_versionText", panel, {0.0f, 0.0f}, {300.0f, 80.0f}, {460.0f, 60.0f});
     setting->_versionText = AddText(version, std::string(SettingPanel::VERSION_PREFIX), 32, TEXT_DARK,
                                     engine::eTextAnchor::MiddleLeft);
     AddCloseButton(runtime, panel, PANEL_SIZE);

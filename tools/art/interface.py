@@ -8,7 +8,7 @@ import math
 
 from people import SANTA, santa_icon
 from svgkit import (BLUE, CREAM, DARK, DARK_BROWN, DEEP_GOLD, DEEP_GREEN, DEEP_RED, GOLD, GREEN, GREY, ICE,
-                    NIGHT, PINE, PURPLE, RED, SKIN_LIGHT, WHITE, WOOD, YELLOW, Svg, ring_points, shade,
+                    PINE, PURPLE, RED, SKIN_LIGHT, WHITE, WOOD, YELLOW, Svg, ring_points, shade,
                     star_points, tint)
 
 
@@ -352,29 +352,30 @@ def menu_open(s):
     s.poly(star_points(200, 46, 30, 13), GOLD)
 
 
+# Panels and buttons are drawn light and neutral: the scene tints them, and a tint multiplies the colours.
 def panel(dark):
-    s = canvas()
+    s = canvas(1024, 640, 8)
     if dark:
-        s.rect(6, 6, 244, 244, NIGHT, rx=28, outline="#6f8fc4", width=6, opacity=0.9)
+        s.rect(8, 8, 1008, 624, "#2b3a58", rx=56, outline="#8aa2c8", width=10)
     else:
-        s.rect(6, 6, 244, 244, CREAM, rx=28, outline=RED, width=8)
-        s.rect(20, 20, 216, 216, "none", rx=18, outline=tint(RED, 0.55), width=3)
+        s.rect(8, 8, 1008, 624, "#fff8ec", rx=56, outline="#d9b98c", width=12)
+        s.rect(34, 34, 956, 572, "none", rx=40, outline="#f0dcc0", width=5)
     return s.text()
 
 
 def button():
     s = canvas(256, 96, 4)
-    s.rect(6, 14, 244, 76, DEEP_GREEN, rx=30, outline=False)
-    s.rect(6, 6, 244, 76, GREEN, rx=30, outline=DEEP_GREEN, width=6)
-    s.rect(24, 14, 208, 20, WHITE, rx=10, outline=False, opacity=0.3)
+    s.rect(6, 14, 244, 76, "#c3cad5", rx=30, outline=False)
+    s.rect(6, 6, 244, 76, WHITE, rx=30, outline="#a9b2bf", width=5)
+    s.rect(24, 14, 208, 20, "#eef1f5", rx=10, outline=False)
     return s.text()
 
 
 def button_round():
     s = canvas(128, 128, 4)
-    s.circle(64, 70, 56, DEEP_GREEN, outline=False)
-    s.circle(64, 62, 56, GREEN, outline=DEEP_GREEN, width=6)
-    s.ellipse(50, 38, 22, 10, WHITE, outline=False, opacity=0.35)
+    s.circle(64, 70, 56, "#c3cad5", outline=False)
+    s.circle(64, 62, 56, WHITE, outline="#a9b2bf", width=5)
+    s.ellipse(50, 38, 22, 10, "#eef1f5", outline=False)
     return s.text()
 
 
