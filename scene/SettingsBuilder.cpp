@@ -1,5 +1,6 @@
 #include "scene/SettingsBuilder.h"
 
+#include <iterator>
 #include <string>
 #include <string_view>
 

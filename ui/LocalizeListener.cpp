@@ -9,20 +9,22 @@ void LocalizeListener::Listen(engine::Runtime& runtime) {
         _sceneListener =
             runtime.Scenes().sceneLoaded.AddListener([this](const std::string&) { _onChange(); });
     }
-    if (_gameManager == nullptr && GameManager::Instance() != nullptr) {
-        _gameManager = GameManager::Instance();
-        _languageListener = _gameManager->languageChanged.AddListener([this] { _onChange(); });
+    GameManager* game = runtime.Singletons().Get<GameManager>();
+    if (_gameManager == nullptr && game != nullptr) {
+        _gameManager = game;
+        _languageListener = game->languageChanged.AddListener([this] { _onChange(); });
     }
 }
 
 void LocalizeListener::Stop() {
-    if (_runtime != nullptr) {
-        _runtime->Scenes().sceneLoaded.RemoveListener(_sceneListener);
-        _runtime = nullptr;
+    if (_runtime == nullptr) {
+        return;
     }
+    _runtime->Scenes().sceneLoaded.RemoveListener(_sceneListener);
     // The game manager may already be gone when a scene is torn down; its slot is empty then.
-    if (_gameManager != nullptr && GameManager::Instance() == _gameManager) {
+    if (_gameManager != nullptr && _runtime->Singletons().Get<GameManager>() == _gameManager) {
         _gameManager->languageChanged.RemoveListener(_languageListener);
     }
     _gameManager = nullptr;
+    _runtime = nullptr;
 }
