@@ -8,6 +8,7 @@
 #include "achievements/AchievementData.h"
 #include "core/Singleton.h"
 #include "economy/AssetData.h"
+#include "platform/engine/Event.h"
 
 class Save : public Singleton<Save> {
 public:
@@ -55,6 +56,12 @@ public:
     const AssetData& GetAssetData() const { return *_assetData; }
     AchievementData& GetAchievementData() { return *_achievementData; }
     const AchievementData& GetAchievementData() const { return *_achievementData; }
+
+    // Raised after a first purchase of an asset (popups close, the world plays the item's arrival) and
+    // after every sale attempt that reaches its end (menu marks refresh). They live here, not on the
+    // holdings, because every start-up makes new holdings while the game state survives.
+    engine::Event<eAssetType, int> firstPurchased;
+    engine::Event<> holdingsChanged;
 
     int SantaLevel = 0;
     int _getManaSec = 0;

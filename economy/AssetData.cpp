@@ -248,7 +248,9 @@ bool AssetData::PurchaseAssetAndCheckHavePurchased(eAssetType type, int index) {
     }
     prefs.SetBool(key, true);
     prefs.Flush();
-    firstPurchased.Invoke(type, index);
+    if (Save* save = Save::Instance()) {
+        save->firstPurchased.Invoke(type, index);
+    }
     return true;
 }
 
@@ -302,7 +304,9 @@ void AssetData::SellAsset(eAssetType type, int index) {
         }
     }
     GameServices::Prefs().Flush();
-    holdingsChanged.Invoke();
+    if (Save* save = Save::Instance()) {
+        save->holdingsChanged.Invoke();
+    }
 }
 
 void AssetData::PurchaseChainStore(int index) {

@@ -74,11 +74,6 @@ public:
     AlbaData& Alba(int index) { return _albaDatas[static_cast<size_t>(index)]; }
     const AlbaData& Alba(int index) const { return _albaDatas[static_cast<size_t>(index)]; }
 
-    // Raised after a first purchase (popups close, the world plays the item's arrival) and after every
-    // sale attempt that reaches its end (menu marks refresh).
-    engine::Event<eAssetType, int> firstPurchased;
-    engine::Event<> holdingsChanged;
-
 private:
     std::span<double> Values(eAssetType type);
     std::span<float> Buffs(eAssetType type);

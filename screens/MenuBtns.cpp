@@ -83,23 +83,26 @@ void MenuBtns::Init() {
 }
 
 void MenuBtns::ListenToHoldings() {
-    AssetData* assets = _save != nullptr ? &_save->GetAssetData() : nullptr;
-    if (assets == _listenedAssets) {
+    if (_listenedSave == _save) {
         return;
     }
-    if (_listenedAssets != nullptr) {
-        _listenedAssets->holdingsChanged.RemoveListener(_holdingsListener);
-    }
-    _listenedAssets = assets;
+    StopListening();
+    _listenedSave = _save;
     _holdingsListener =
-        assets != nullptr ? assets->holdingsChanged.AddListener([this] { UpdateMinCost(); }) : 0;
+        _save != nullptr ? _save->holdingsChanged.AddListener([this] { UpdateMinCost(); }) : 0;
 }
 
 void MenuBtns::OnDestroy() {
-    if (_listenedAssets != nullptr) {
-        _listenedAssets->holdingsChanged.RemoveListener(_holdingsListener);
-        _listenedAssets = nullptr;
+    StopListening();
+}
+
+void MenuBtns::StopListening() {
+    // The game state may already be gone when the whole runtime is torn down.
+    if (_listenedSave != nullptr && Save::Instance() == _listenedSave) {
+        _listenedSave->holdingsChanged.RemoveListener(_holdingsListener);
     }
+    _listenedSave = nullptr;
+    _holdingsListener = 0;
 }
 
 void MenuBtns::UpdateMinCost() {

@@ -87,10 +87,11 @@ protected:
 
 private:
     void ListenToHoldings();
+    void StopListening();
     void UpdateAlbaMinCost();
 
     float _checkTime = 0.0f;
     Save* _save = nullptr;
-    AssetData* _listenedAssets = nullptr;
+    Save* _listenedSave = nullptr;
     engine::Event<>::ListenerId _holdingsListener = 0;
 };

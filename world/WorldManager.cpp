@@ -22,9 +22,8 @@ void WorldManager::Awake() {
 }
 
 void WorldManager::OnDestroy() {
-    Save* save = Save::Instance();
-    if (save != nullptr && &save->GetAssetData() == _listenedAssets) {
-        _listenedAssets->firstPurchased.RemoveListener(_arrivalListener);
+    if (Save* save = Save::Instance(); save != nullptr && _arrivalListener != 0) {
+        save->firstPurchased.RemoveListener(_arrivalListener);
     }
 }
 
@@ -53,14 +52,12 @@ void WorldManager::ListenForArrivals() {
     if (save == nullptr) {
         return;
     }
-    // Every start-up makes new holdings; the ones listened to before went with the old state.
-    AssetData& assets = save->GetAssetData();
-    if (&assets == _listenedAssets) {
+    // Init runs at every game start; one listener is enough for the life of this manager.
+    if (_arrivalListener != 0) {
         return;
     }
-    _listenedAssets = &assets;
     _arrivalListener =
-        assets.firstPurchased.AddListener([this](eAssetType type, int index) { PlayArrival(type, index); });
+        save->firstPurchased.AddListener([this](eAssetType type, int index) { PlayArrival(type, index); });
 }
 
 void WorldManager::PlayArrival(eAssetType type, int index) {

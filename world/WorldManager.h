@@ -55,6 +55,5 @@ private:
     std::vector<Snow*> _snows;
     WorldSkillEffect* _skillEffect = nullptr;
 
-    AssetData* _listenedAssets = nullptr;
     engine::Event<eAssetType, int>::ListenerId _arrivalListener = 0;
 };

@@ -41,7 +41,7 @@ TEST_F(AssetDataTest, BuyingSetsValueAndCappedBuffOnce) {
 
 TEST_F(AssetDataTest, FirstPurchaseFlushesAndIsAnnounced) {
     int announced = 0;
-    assets().firstPurchased.AddListener([&](eAssetType type, int index) {
+    save().firstPurchased.AddListener([&](eAssetType type, int index) {
         EXPECT_EQ(type, eAssetType::Interior);
         EXPECT_EQ(index, 4);
         ++announced;
@@ -113,7 +113,7 @@ TEST_F(AssetDataTest, IgnoredRequests) {
     const double gold = save().Teddy();
     const int flushes = prefs.FlushCount();
     int changes = 0;
-    assets().holdingsChanged.AddListener([&] { ++changes; });
+    save().holdingsChanged.AddListener([&] { ++changes; });
     Sell(eAssetType::Deer, 1);  // not owned: nothing, not even a flush
     EXPECT_EQ(prefs.FlushCount(), flushes);
     EXPECT_EQ(changes, 0);
