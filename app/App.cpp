@@ -104,7 +104,7 @@ int App::Run(const AppOptions& options) {
         options.headless ? HEADLESS_LANGUAGE : services::JsonLocalization::DeviceLanguageFromEnvironment();
     services::JsonLocalization localization(AssetsDirectory() / "i18n", dataDir / LANGUAGE_FILE, language,
                                             [](const std::string& line) { ToStderr(line); });
-    GameSetup setup(prefs, localization);
+    GameSetup setup(prefs, localization, settings);
     const int code = options.headless ? RunHeadless(options, script, runner, prefs, setup)
                                       : RunWindowed(options, settings, script, runner, prefs, setup, dataDir);
     if (!prefs.Flush()) {

@@ -9,13 +9,14 @@
 #include "scene/MainScene.h"
 #include "scene/PlaceholderScene.h"
 
-GameSetup::GameSetup(store::Preferences& prefs, services::Localization& localization)
-    : _prefs(prefs), _localization(localization) {
-    GameServices::Provide({&prefs, &localization});
+GameSetup::GameSetup(store::Preferences& prefs, services::Localization& localization,
+                     const services::Settings& settings)
+    : _prefs(prefs), _localization(localization), _settings(settings) {
+    GameServices::Provide({&prefs, &localization, nullptr, nullptr, &settings});
 }
 
 void GameSetup::UseOutsideServices(services::LinkOpener& links, services::Analytics& analytics) {
-    GameServices::Provide({&_prefs, &_localization, &links, &analytics});
+    GameServices::Provide({&_prefs, &_localization, &links, &analytics, &_settings});
 }
 
 GameSetup::~GameSetup() {

@@ -14,6 +14,7 @@ namespace services {
 class Analytics;
 class LinkOpener;
 class Localization;
+struct Settings;
 }  // namespace services
 namespace store {
 class Preferences;
@@ -25,7 +26,8 @@ public:
     static constexpr const char* PLACEHOLDER_SCENE = "Placeholder";
 
     // The services must outlive this object; it takes them back from the game when it goes.
-    GameSetup(store::Preferences& prefs, services::Localization& localization);
+    GameSetup(store::Preferences& prefs, services::Localization& localization,
+              const services::Settings& settings);
     ~GameSetup();
     GameSetup(const GameSetup&) = delete;
     GameSetup& operator=(const GameSetup&) = delete;
@@ -43,4 +45,5 @@ public:
 private:
     store::Preferences& _prefs;
     services::Localization& _localization;
+    const services::Settings& _settings;
 };

@@ -3,6 +3,7 @@
 #include "scene/GameManagers.h"
 #include "scene/MainMenuBuilder.h"
 #include "scene/PlayUiBuilder.h"
+#include "scene/SettingsBuilder.h"
 #include "scene/UiRootBuilder.h"
 #include "scene/WorldBuilder.h"
 
@@ -11,6 +12,7 @@ void MainScene::Build(engine::Runtime& runtime) {
     // The world's own panels go under the UI root, so the root comes first; screen-space UI draws over
     // the world whatever the order.
     BuildUiRoot(runtime);
+    BuildSettings(runtime);
     BuildWorld(runtime);
     BuildPlayUi(runtime);
     BuildMainMenu(runtime);
