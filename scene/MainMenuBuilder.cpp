@@ -19,6 +19,7 @@
 #include "screens/MainMenuUI.h"
 #include "screens/MenuBtns.h"
 #include "screens/PanelMenu.h"
+#include "ui/Localize.h"
 #include "ui/UIPosUpDown.h"
 
 namespace {
@@ -101,13 +102,15 @@ GameObject* MenuButton(Runtime& runtime, GameObject* parent, PanelMenu& panelMen
     GameObject* icon = Node(runtime, "img_icon", button, CENTER, {0.0f, 30.0f}, {150.0f, 150.0f});
     AddImage(icon, spec.icon, Color::White(), false)->preserveAspect = true;
     GameObject* label = Node(runtime, "txt_name", button, {0.5f, 0.0f}, {0.0f, 64.0f}, {180.0f, 50.0f});
-    AddText(label, Term(spec.term), 26, TEXT_LIGHT)->bold = true;
+    // The button sprite is drawn light, so its label is dark; it follows a language switch.
+    AddText(label, Term(spec.term), 26, TEXT_DARK)->bold = true;
+    label->AddComponent<Localize>()->SetTerm(spec.term);
     return button;
 }
 
 engine::Text* CountText(Runtime& runtime, std::string_view name, GameObject* button) {
     GameObject* count = Node(runtime, name, button, {0.5f, 0.0f}, {0.0f, 18.0f}, {180.0f, 36.0f});
-    return AddText(count, "", 24, TEXT_LIGHT);
+    return AddText(count, "", 24, TEXT_DARK);
 }
 
 // A cover over a locked kind's button: taking the taps, it answers with the gifts still missing.
@@ -196,7 +199,9 @@ SantaReinforcement* BuildSantaPanel(Runtime& runtime, GameObject* panel) {
 
     GameObject* upgrade = Node(runtime, "btn_upgrade", slot, {1.0f, 0.5f}, {-230.0f, 0.0f}, {380.0f, 200.0f});
     AddImage(upgrade, "button", BUTTON_TINT, true);
-    AddText(Stretched(runtime, "Text", upgrade), Term(UPGRADE_TERM), 48, TEXT_LIGHT)->bold = true;
+    GameObject* upgradeLabel = Stretched(runtime, "Text", upgrade);
+    AddText(upgradeLabel, Term(UPGRADE_TERM), 48, TEXT_DARK)->bold = true;
+    upgradeLabel->AddComponent<Localize>()->SetTerm(UPGRADE_TERM);
     auto* button = upgrade->AddComponent<engine::Button>();
     button->onPress.AddListener([santa] { santa->PointerDown(); });
     button->onRelease.AddListener([santa] { santa->PointerUp(); });
