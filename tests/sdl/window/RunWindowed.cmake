@@ -1,5 +1,5 @@
 # Runs a windowed program in a virtual display, then checks its output and its screenshot.
-#   cmake -DCASE=host_demo|placeholder -DPROGRAM=... -DCHECKER=... -DWORK_DIR=... [-DSCRIPT=...] -P RunWindowed.cmake
+#   cmake -DCASE=host_demo|placeholder|first_minute -DPROGRAM=... -DCHECKER=... -DWORK_DIR=... [-DSCRIPT=...] -P RunWindowed.cmake
 # Regions are in the PNG's top-left coordinates on the 1280x720 screen.
 if(CASE STREQUAL "host_demo")
     set(command ${PROGRAM} ${WORK_DIR})
@@ -16,6 +16,10 @@ elseif(CASE STREQUAL "placeholder")
     set(regions
         --has 340,35,600,80 255,255,255 500
         --has 520,590,240,50 196,30,58 8000)
+elseif(CASE STREQUAL "first_minute")
+    set(command ${PROGRAM} --script ${SCRIPT} --data-dir ${WORK_DIR}/data)
+    set(expected "")
+    set(regions "")
 else()
     message(FATAL_ERROR "unknown CASE '${CASE}'")
 endif()
@@ -40,6 +44,34 @@ foreach(line ${expected})
 endforeach()
 if(output MATCHES "button clicked 2")
     message(FATAL_ERROR "one click counted twice")
+endif()
+if(CASE STREQUAL "first_minute")
+    # Each screenshot against the one before: what changed must have changed, and what did not, not.
+    set(gold 40,20,360,70)
+    set(menu 0,400,1280,320)
+    set(title 400,80,480,90)
+    set(comparisons
+        "tapped.png --size 1280x720 --not-flat --differs start.png ${gold} 300"
+        "menu.png --differs tapped.png ${menu} 20000 --same tapped.png ${gold}"
+        "settings.png --differs menu.png 300,100,680,500 20000"
+        "korean.png --differs settings.png 30,95,360,40 100")
+    foreach(comparison ${comparisons})
+        separate_arguments(args UNIX_COMMAND "${comparison}")
+        list(POP_FRONT args file)
+        set(resolved "")
+        foreach(arg ${args})
+            if(arg MATCHES "\\.png$")
+                list(APPEND resolved ${WORK_DIR}/${arg})
+            else()
+                list(APPEND resolved ${arg})
+            endif()
+        endforeach()
+        execute_process(COMMAND ${CHECKER} ${WORK_DIR}/${file} ${resolved} RESULT_VARIABLE checked)
+        if(NOT checked EQUAL 0)
+            message(FATAL_ERROR "${file} does not show what the script did")
+        endif()
+    endforeach()
+    return()
 endif()
 execute_process(COMMAND ${CHECKER} ${WORK_DIR}/screen.png --size 1280x720 --not-flat ${regions}
     RESULT_VARIABLE checked)
