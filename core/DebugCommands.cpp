@@ -9,6 +9,13 @@
 #include "core/Save.h"
 #include "data/Config.h"
 #include "economy/AssetManager.h"
+#include "play/Click.h"
+#include "play/Fever.h"
+#include "screens/MainMenu.h"
+#include "screens/MenuBtns.h"
+#include "screens/PanelMenu.h"
+#include "ui/UIManager.h"
+#include "world/WorldManager.h"
 
 namespace {
 
@@ -29,6 +36,7 @@ const std::map<std::string, CommandShape, std::less<>>& Shapes() {
         {"levelup", {{eArg::Int}, "levelup WORKER"}},
         {"buy", {{eArg::Kind, eArg::Int}, "buy KIND INDEX"}},
         {"sell", {{eArg::Kind, eArg::Int}, "sell KIND INDEX"}},
+        {"set-fever", {{eArg::Int}, "set-fever LEVEL"}},
         {"delete-all", {{}, "delete-all"}},
     };
     return shapes;
@@ -63,6 +71,25 @@ bool Fail(std::string& error, std::string reason) {
     return false;
 }
 
+// What the shop and worker screens do after a change of the holdings: the menu's prices and counts, and
+// the figure in the world.
+void ShowHoldingsChange(eAssetType kind, int index, bool owned) {
+    const UIManager* ui = UIManager::Instance();
+    if (ui != nullptr && ui->_mainMenu != nullptr && ui->_mainMenu->_panelMenu != nullptr) {
+        if (MenuBtns* buttons = ui->_mainMenu->_panelMenu->_menuBtns) {
+            buttons->UpdateMinCost();
+            buttons->UpdatePurchasedCountText();
+        }
+    }
+    if (WorldManager* world = WorldManager::Instance()) {
+        if (owned) {
+            world->ShowObj(kind, index);
+        } else {
+            world->HideObj(kind, index);
+        }
+    }
+}
+
 bool LevelUpWorker(Save& save, int index, std::string& error) {
     AlbaData& alba = save.GetAssetData().Alba(index);
     const double cost = alba.LevelUpCost();
@@ -72,6 +99,7 @@ bool LevelUpWorker(Save& save, int index, std::string& error) {
     save.SubtractTeddy(cost, true);
     alba.LevelUp();
     save.SetAlbaTick();
+    ShowHoldingsChange(eAssetType::Alba, index, true);
     return true;
 }
 
@@ -83,6 +111,11 @@ void SetAlbaLevels(Save& save, int level) {
     }
     save.SetAlbaTick();
     save.SetGPC();
+    for (const AlbaData& alba : save.GetAssetData().AlbaDatas()) {
+        if (alba.Level() > 0) {
+            ShowHoldingsChange(eAssetType::Alba, alba.Index(), true);
+        }
+    }
 }
 
 bool Buy(Save& save, eAssetType kind, int index, std::string& error) {
@@ -101,6 +134,7 @@ bool Buy(Save& save, eAssetType kind, int index, std::string& error) {
     if (AssetManager* manager = AssetManager::Instance()) {
         manager->CheckEarnedProcess();
     }
+    ShowHoldingsChange(kind, index, save.GetAssetData().GetAssetEarnedPrice(kind, index) > 0.0);
     return true;
 }
 
@@ -110,6 +144,19 @@ void Sell(Save& save, eAssetType kind, int index) {
     if (AssetManager* manager = AssetManager::Instance()) {
         manager->CheckEarnedProcess();
     }
+    ShowHoldingsChange(kind, index, save.GetAssetData().GetAssetEarnedPrice(kind, index) > 0.0);
+}
+
+bool SetFever(int level, std::string& error) {
+    const UIManager* ui = UIManager::Instance();
+    if (ui == nullptr || ui->_click == nullptr || ui->_click->fever == nullptr) {
+        return Fail(error, "the tap screen has not started");
+    }
+    if (level < 0 || level > Fever::MAX_LEVEL) {
+        return Fail(error, "fever levels go from 0 to " + std::to_string(Fever::MAX_LEVEL));
+    }
+    ui->_click->fever->SetFeverLevel(level);
+    return true;
 }
 
 }  // namespace
@@ -172,6 +219,8 @@ bool DebugCommands::Run(const std::vector<std::string>& args, std::string& error
         return Buy(*save, *ParseKind(args[1]), *ParseInt(args[2]), error);
     } else if (command == "sell") {
         Sell(*save, *ParseKind(args[1]), *ParseInt(args[2]));
+    } else if (command == "set-fever") {
+        return SetFever(*ParseInt(args[1]), error);
     } else if (command == "delete-all") {
         ConfirmClearAll();
     }

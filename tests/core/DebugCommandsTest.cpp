@@ -28,6 +28,7 @@ TEST(DebugCommandsValidate, RejectsMalformedCommands) {
         {{"buy", "Deer", "7"}, "no Deer item 7"},
         {{"levelup", "11"}, "no worker 11"},
         {{"delete-all", "now"}, "usage"},
+        {{"set-fever", "high"}, "not valid"},
     };
     for (const Case& c : cases) {
         const std::string reason = DebugCommands::Validate(c.args);
