@@ -1,8 +1,10 @@
 #include "app/DataDirectory.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
+#include "support/ScopedNoFileOverride.h"
 
 #include <map>
 #include <string>
@@ -55,9 +57,7 @@ TEST(DataDirectory, AFileInTheWayIsRefusedAndNothingIsLeft) {
 }
 
 TEST(DataDirectory, AReadOnlyParentIsRefusedAndTheFoldersMadeOnTheWayAreRemoved) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root writes into read-only folders";
-    }
+    const testsupport::ScopedNoFileOverride asAPlayer;
     TempDir dir;
     const fs::path locked = dir.Path() / "locked";
     fs::create_directories(locked);

@@ -1,8 +1,6 @@
 #include "StoreTestSupport.h"
 
 #include <gtest/gtest.h>
-#include <linux/capability.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -65,36 +63,6 @@ std::vector<std::string> RawDb::Column(const std::string& sql) {
     }
     sqlite3_finalize(statement);
     return values;
-}
-
-ScopedNoFileOverride::ScopedNoFileOverride() {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[2] = {};
-    if (syscall(SYS_capget, &header, data) != 0 || (data[0].effective == 0 && data[1].effective == 0)) {
-        return;
-    }
-    for (int i = 0; i < 2; ++i) {
-        _saved[i][0] = data[i].effective;
-        _saved[i][1] = data[i].permitted;
-        _saved[i][2] = data[i].inheritable;
-        data[i].effective = 0;
-    }
-    _active = syscall(SYS_capset, &header, data) == 0;
-    EXPECT_TRUE(_active) << "cannot drop capabilities";
-}
-
-ScopedNoFileOverride::~ScopedNoFileOverride() {
-    if (!_active) {
-        return;
-    }
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[2] = {};
-    for (int i = 0; i < 2; ++i) {
-        data[i].effective = _saved[i][0];
-        data[i].permitted = _saved[i][1];
-        data[i].inheritable = _saved[i][2];
-    }
-    EXPECT_EQ(syscall(SYS_capset, &header, data), 0) << "cannot restore capabilities";
 }
 
 std::string ReadBytes(const std::filesystem::path& path) {

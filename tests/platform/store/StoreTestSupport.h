@@ -2,6 +2,8 @@
 // with a store file the way a tool would, and a guard that makes file permissions apply even to root.
 #pragma once
 
+#include "support/ScopedNoFileOverride.h"
+
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -45,21 +47,7 @@ private:
     sqlite3* _db = nullptr;
 };
 
-// While alive, the process loses the capabilities that let root ignore permission bits, so a
-// read-only directory is read-only for the test whoever runs it. Without those capabilities it does nothing.
-class ScopedNoFileOverride {
-public:
-    ScopedNoFileOverride();
-    ~ScopedNoFileOverride();
-    ScopedNoFileOverride(const ScopedNoFileOverride&) = delete;
-    ScopedNoFileOverride& operator=(const ScopedNoFileOverride&) = delete;
-
-    bool Active() const { return _active; }
-
-private:
-    bool _active = false;
-    unsigned _saved[2][3] = {};
-};
+using ScopedNoFileOverride = testsupport::ScopedNoFileOverride;
 
 std::string ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
