@@ -15,7 +15,7 @@ std::string TimeText::Format(LocalTime time) {
     const local_days day = floor<days>(time);
     const year_month_day ymd{day};
     const hh_mm_ss<seconds> clock{time - day};
-    char text[32];
+    char text[48];
     std::snprintf(text, sizeof text, "%04d/%02u/%02u %02ld:%02ld:%02ld", static_cast<int>(ymd.year()),
                   static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
                   static_cast<long>(clock.hours().count()), static_cast<long>(clock.minutes().count()),
