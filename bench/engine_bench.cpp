@@ -32,12 +32,16 @@ void* operator new(std::size_t size) {
     }
     throw std::bad_alloc();
 }
+// GCC sees free() paired with operator new in the replacement itself and warns; the pairing is the point.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept {
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+#pragma GCC diagnostic pop
 
 namespace {
 
