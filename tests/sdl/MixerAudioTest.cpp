@@ -2,6 +2,7 @@
 #include "platform/sdl/MixerAudio.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,7 +41,8 @@ void WriteWav(const fs::path& path, double seconds) {
 class MixerAudioTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        dir = fs::temp_directory_path() / "jw_mixer_sounds";
+        // CTest runs each case as its own process, in parallel: each needs a folder of its own.
+        dir = fs::temp_directory_path() / ("jw_mixer_sounds_" + std::to_string(getpid()));
         fs::create_directories(dir);
         // Long enough that nothing ends by itself while a test runs.
         WriteWav(dir / "bell.wav", 30.0);
