@@ -1,4 +1,5 @@
 #include "platform/sdl/MixerAudio.h"
+#include "platform/sdl/AssetPath.h"
 
 #include <SDL.h>
 
@@ -10,22 +11,6 @@
 namespace sdl {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-bool StaysInside(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.front() == '\\') {
-        return false;
-    }
-    for (const fs::path& part : fs::path(name)) {
-        if (part == "..") {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
 
 MixerAudio::MixerAudio(fs::path soundDir, engine::DevLog& log) : _soundDir(std::move(soundDir)), _log(log) {}
 

@@ -1,4 +1,5 @@
 #include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/AssetPath.h"
 
 #include <SDL_image.h>
 
@@ -18,18 +19,6 @@ namespace {
 bool IsFile(const fs::path& path) {
     std::error_code ec;
     return fs::is_regular_file(path, ec);
-}
-
-bool StaysInside(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.front() == '\\') {
-        return false;
-    }
-    for (const fs::path& part : fs::path(name)) {
-        if (part == "..") {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
