@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Runtime.h"
+#include "ui/UpDownMotion.h"
 
 void UIPosUpDown::Start() {
     _rect = Owner().GetComponent<engine::RectTransform>();
@@ -18,13 +19,6 @@ void UIPosUpDown::Start() {
 
 void UIPosUpDown::Update() {
     const float dt = static_cast<float>(GetRuntime().DeltaTime());
-    float& y = _rect->anchoredPosition.y;
-    y += _bUp ? _speed * _speedCoef * dt : -_speed * dt;
-    if (y > _originY + _upPoint) {
-        y = _originY + _upPoint;
-        _bUp = false;
-    } else if (y < _originY + _downPoint) {
-        y = _originY + _downPoint;
-        _bUp = true;
-    }
+    UpDownMotion{_speed, _speedCoef, _upPoint, _downPoint, _originY}.Step(_rect->anchoredPosition.y, _bUp,
+                                                                          dt);
 }

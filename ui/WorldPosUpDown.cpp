@@ -2,6 +2,7 @@
 
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Transform.h"
+#include "ui/UpDownMotion.h"
 
 void WorldPosUpDown::Start() {
     _bUp = true;
@@ -11,13 +12,6 @@ void WorldPosUpDown::Start() {
 
 void WorldPosUpDown::Update() {
     const float dt = static_cast<float>(GetRuntime().DeltaTime());
-    float& y = GetTransform().localPosition.y;
-    y += _bUp ? _speed * _speedCoef * dt : -_speed * dt;
-    if (y > _originY + _upPoint) {
-        y = _originY + _upPoint;
-        _bUp = false;
-    } else if (y < _originY + _downPoint) {
-        y = _originY + _downPoint;
-        _bUp = true;
-    }
+    UpDownMotion{_speed, _speedCoef, _upPoint, _downPoint, _originY}.Step(GetTransform().localPosition.y,
+                                                                          _bUp, dt);
 }
