@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/LateGame.h"
 #include "core/GameServices.h"
 #include "core/Save.h"
 #include "economy/AssetManager.h"
@@ -48,35 +49,11 @@ struct Game {
     std::unique_ptr<engine::Runtime> runtime;
 };
 
-void MakeLateGame(Game& game) {
-    Save& save = *Save::Instance();
-    AssetData& assets = save.GetAssetData();
-    for (AlbaData& alba : assets.AlbaDatas()) {
-        while (alba.Level() < 150) {
-            alba.LevelUp();
-        }
-        alba.MakeGiftLevelUp();
-        alba.MakeGift();
-    }
-    for (int k = ToInt(eAssetType::Deer); k <= ToInt(eAssetType::Factory); ++k) {
-        for (int i = 0; i < AssetData::ItemCount(static_cast<eAssetType>(k)); ++i) {
-            assets.PurchaseAssetAndCheckHavePurchased(static_cast<eAssetType>(k), i);
-        }
-    }
-    for (int i = 0; i < AssetData::ItemCount(eAssetType::ChainStore); ++i) {
-        assets.PurchaseChainStore(i);
-    }
-    save.AddTeddy(1e30, true);
-    save.AddMana(500);
-    save.SantaLevel = 900;
-    save.SaveAll();
-    game.runtime->Step(1.0 / 60.0);
-}
-
 void BM_SaveAllAndFlushLateGame(benchmark::State& state) {
     Game game(BenchDir("saveall"));
     game.RunUntilStarted();
-    MakeLateGame(game);
+    MakeLateGame();
+    game.runtime->Step(1.0 / 60.0);
     Save& save = *Save::Instance();
     AssetData& assets = save.GetAssetData();
     for (auto _ : state) {
@@ -110,7 +87,8 @@ void BM_StartUpToGameStartLateGame(benchmark::State& state) {
     {
         Game game(dir);
         game.RunUntilStarted();
-        MakeLateGame(game);
+        MakeLateGame();
+        game.runtime->Step(1.0 / 60.0);
     }
     for (auto _ : state) {
         Game game(dir);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/LateGame.h"
 #include "core/GameServices.h"
 #include "core/Save.h"
 #include "platform/engine/Runtime.h"
@@ -20,28 +21,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-void MakeLateGame() {
-    Save& save = *Save::Instance();
-    AssetData& assets = save.GetAssetData();
-    for (AlbaData& alba : assets.AlbaDatas()) {
-        while (alba.Level() < 150) {
-            alba.LevelUp();
-        }
-    }
-    for (int k = ToInt(eAssetType::Deer); k <= ToInt(eAssetType::Factory); ++k) {
-        for (int i = 0; i < AssetData::ItemCount(static_cast<eAssetType>(k)); ++i) {
-            assets.PurchaseAssetAndCheckHavePurchased(static_cast<eAssetType>(k), i);
-        }
-    }
-    for (int i = 0; i < AssetData::ItemCount(eAssetType::ChainStore); ++i) {
-        assets.PurchaseChainStore(i);
-    }
-    save.AddTeddy(1e30, true);
-    save.SantaLevel = 900;
-    save.GetAssetData();
-    save.SaveAll();
-}
 
 void BM_MainSceneFrameLateGame(benchmark::State& state) {
     const fs::path dir = fs::temp_directory_path() / "jingleworks-bench-scene";
