@@ -55,8 +55,7 @@ constexpr float DRAG_SPEED = 1.0f;
 constexpr Vec2 BACKGROUND_SIZE{38.0f, 15.0f};
 
 constexpr std::string_view BALLOON_LEFT_SPRITE = "balloon";
-// There is no mirrored balloon picture yet: both directions show the same one until there is.
-constexpr std::string_view BALLOON_RIGHT_SPRITE = "balloon";
+constexpr std::string_view BALLOON_RIGHT_SPRITE = "balloon_right";
 constexpr std::string_view WORLD_MAP_TERM = "WorldMap";
 constexpr std::string_view WORLD_MAP_PURCHASED_TERM = "WorldMapPurchased";
 constexpr int WORLD_MAP_PLACE_CNT = 6;

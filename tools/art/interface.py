@@ -266,6 +266,12 @@ def balloon(s):
            "L40 188 C20 188 8 176 8 156 L8 56 C8 36 20 24 40 24 Z", WHITE, outline="#9aa9bf", width=6)
 
 
+def balloon_right(s):
+    # The same balloon with its tail on the right, for speakers on the other side of the screen.
+    s.path("M216 24 L40 24 C20 24 8 36 8 56 L8 156 C8 176 20 188 40 188 L148 188 L204 240 L190 188 "
+           "L216 188 C236 188 248 176 248 156 L248 56 C248 36 236 24 216 24 Z", WHITE, outline="#9aa9bf", width=6)
+
+
 def snowflake(s):
     arms = []
     for k in range(6):
@@ -399,7 +405,8 @@ ICONS = [("icon_teddy", icon_teddy), ("icon_mana", icon_mana), ("icon_goldenmana
          ("icon_albagiftlv", icon_albagiftlv), ("icon_makegiftlv", icon_makegiftlv),
          ("icon_keepgiftlv", icon_keepgiftlv), ("icon_lock", icon_lock)]
 
-PIECES = [("gift", gift), ("coin", coin), ("balloon", balloon), ("snowflake", snowflake),
+PIECES = [("gift", gift), ("coin", coin), ("balloon", balloon), ("balloon_right", balloon_right),
+          ("snowflake", snowflake),
           ("finger_hint", finger_hint), ("touch_effect", touch_effect), ("smoke", smoke), ("sparkle", sparkle),
           ("menu_open", menu_open)]
 

@@ -38,7 +38,7 @@ REQUIRED = (["santa"] + numbered("alba", 11) + numbered("alba_icon", 11) + numbe
             + numbered("factory", 11) + numbered("chainstore_santa", 8) + numbered("chainstore_building", 8)
             + ["icon_teddy", "icon_mana", "icon_goldenmana", "icon_santa", "icon_ads", "icon_autoclick",
                "icon_makegifttime", "icon_clickbooster", "icon_goldbooster", "icon_albagiftlv", "icon_makegiftlv",
-               "icon_keepgiftlv", "icon_lock", "gauge_gift", "gauge_gift_full", "gift", "coin", "balloon",
+               "icon_keepgiftlv", "icon_lock", "gauge_gift", "gauge_gift_full", "gift", "coin", "balloon", "balloon_right",
                "snowflake", "fever_light_on", "fever_light_off", "fever_decoration", "finger_hint", "background",
                "panel", "panel_dark", "button", "button_round", "button_close", "touch_effect", "smoke", "sparkle",
                "menu_open"]
