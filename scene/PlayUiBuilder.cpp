@@ -35,7 +35,7 @@ constexpr Color READOUT_TINT{0.12f, 0.16f, 0.28f, 0.85f};
 
 // The money read-outs stack down the top-left corner.
 constexpr float READOUT_X = 40.0f;
-constexpr float READOUT_WIDTH = 560.0f;
+constexpr float READOUT_WIDTH = 680.0f;
 constexpr Vec2 GOLD_PANEL_SIZE{READOUT_WIDTH, 100.0f};
 constexpr float GOLD_PANEL_Y = -30.0f;
 constexpr float LINE_HEIGHT = 54.0f;
@@ -114,8 +114,8 @@ void BuildReadouts(Runtime& runtime, GameObject* tap, Click& click, GoldPerSec& 
     AddImage(panel, "panel_dark", READOUT_TINT);
     GameObject* icon = Node(runtime, "img_gold", panel, {0.0f, 0.5f}, CENTER, {56.0f, 0.0f}, {76.0f, 76.0f});
     AddImage(icon, "coin", Color::White())->preserveAspect = true;
-    GameObject* gold =
-        Node(runtime, "goldDisplay", panel, {0.0f, 0.5f}, {0.0f, 0.5f}, {112.0f, 0.0f}, {430.0f, 90.0f});
+    GameObject* gold = Node(runtime, "goldDisplay", panel, {0.0f, 0.5f}, {0.0f, 0.5f}, {112.0f, 0.0f},
+                            {READOUT_WIDTH - 130.0f, 90.0f});
     click.goldDisplay = AddText(gold, 52, GOLD_TEXT, engine::eTextAnchor::MiddleLeft);
     click.goldDisplay->bold = true;
 
