@@ -93,18 +93,18 @@ constexpr MenuButtonSpec CHAIN_STORE_BUTTON{"btn_chainStore", "chainstore_buildi
 constexpr MenuButtonSpec CARD_BUTTON{"btn_card", "gift", PanelMenu::STORY_TERM, &PanelMenu::ShowCard};
 
 GameObject* MenuButton(Runtime& runtime, GameObject* parent, PanelMenu& panelMenu, int slot,
-                       const MenuButtonSpec& spec) {
+                       const MenuButtonSpec& entry) {
     const float x = (static_cast<float>(slot) - 4.0f) * MENU_BUTTON_SPACING;
-    GameObject* button = Node(runtime, spec.name, parent, CENTER, {x, MENU_BUTTON_Y}, MENU_BUTTON_SIZE);
+    GameObject* button = Node(runtime, entry.name, parent, CENTER, {x, MENU_BUTTON_Y}, MENU_BUTTON_SIZE);
     AddImage(button, "button", BUTTON_TINT, true);
     button->AddComponent<engine::Button>()->onClick.AddListener(
-        [&panelMenu, show = spec.show] { (panelMenu.*show)(); });
+        [&panelMenu, show = entry.show] { (panelMenu.*show)(); });
     GameObject* icon = Node(runtime, "img_icon", button, CENTER, {0.0f, 30.0f}, {150.0f, 150.0f});
-    AddImage(icon, spec.icon, Color::White(), false)->preserveAspect = true;
+    AddImage(icon, entry.icon, Color::White(), false)->preserveAspect = true;
     GameObject* label = Node(runtime, "txt_name", button, {0.5f, 0.0f}, {0.0f, 64.0f}, {180.0f, 50.0f});
     // The button sprite is drawn light, so its label is dark; it follows a language switch.
-    AddText(label, Term(spec.term), 26, TEXT_DARK)->bold = true;
-    label->AddComponent<Localize>()->SetTerm(spec.term);
+    AddText(label, Term(entry.term), 26, TEXT_DARK)->bold = true;
+    label->AddComponent<Localize>()->SetTerm(entry.term);
     return button;
 }
 
@@ -167,11 +167,11 @@ void BuildMenuButtons(Runtime& runtime, GameObject* panel, PanelMenu& panelMenu)
     };
     int slot = 3;
     int lockIndex = 0;
-    for (const LockableSpec& spec : lockables) {
-        GameObject* button = MenuButton(runtime, group, panelMenu, slot++, spec.button);
-        menuBtns->*spec.markField = Mark(runtime, spec.mark, button, 1.0f, MARK_TINT, "!");
-        menuBtns->*spec.countField = CountText(runtime, spec.count, button);
-        menuBtns->*spec.coverField = LockCover(runtime, spec.cover, button, panelMenu, lockIndex++);
+    for (const LockableSpec& entry : lockables) {
+        GameObject* button = MenuButton(runtime, group, panelMenu, slot++, entry.button);
+        menuBtns->*entry.markField = Mark(runtime, entry.mark, button, 1.0f, MARK_TINT, "!");
+        menuBtns->*entry.countField = CountText(runtime, entry.count, button);
+        menuBtns->*entry.coverField = LockCover(runtime, entry.cover, button, panelMenu, lockIndex++);
     }
     MenuButton(runtime, group, panelMenu, slot, CARD_BUTTON);
 
