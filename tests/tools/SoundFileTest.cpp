@@ -15,13 +15,13 @@ class SoundFileTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(SoundFileTest, LoadsInTheGamesFormatAndIsAudible) {
     const std::string path = (std::filesystem::path(JW_ASSET_DIR) / "sound" / (GetParam() + ".wav")).string();
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    ASSERT_NE(SDL_LoadWAV(path.c_str(), &spec, &data, &length), nullptr) << SDL_GetError();
-    EXPECT_EQ(spec.freq, 22050);
-    EXPECT_EQ(spec.channels, 1);
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
+    ASSERT_NE(SDL_LoadWAV(path.c_str(), &format, &data, &length), nullptr) << SDL_GetError();
+    EXPECT_EQ(format.freq, 22050);
+    EXPECT_EQ(format.channels, 1);
+    EXPECT_EQ(format.format, AUDIO_S16LSB);
 
     int peak = 0;
     for (Uint32 i = 0; i + 1 < length; i += 2) {
