@@ -1,5 +1,7 @@
 #include "scene/PlayUiBuilder.h"
 
+#include "scene/UiRootBuilder.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -66,39 +68,16 @@ constexpr std::array<Color, Fever::LEVEL_CNT> OUTLINE_COLORS{{
     {0.86f, 0.14f, 0.12f, 1.0f},
 }};
 
-GameObject* Node(Runtime& runtime, std::string_view name, GameObject* parent, Vec2 anchor, Vec2 pivot,
-                 Vec2 position, Vec2 size) {
-    GameObject* object = runtime.CreateObject(std::string(name), parent);
-    auto* rect = object->AddComponent<engine::RectTransform>();
-    rect->anchorMin = anchor;
-    rect->anchorMax = anchor;
-    rect->pivot = pivot;
-    rect->anchoredPosition = position;
-    rect->sizeDelta = size;
-    return object;
-}
-
-GameObject* Stretched(Runtime& runtime, std::string_view name, GameObject* parent) {
-    GameObject* object = runtime.CreateObject(std::string(name), parent);
-    object->AddComponent<engine::RectTransform>()->StretchToParent();
-    return object;
-}
+using ui_layout::Node;
+using ui_layout::Stretched;
 
 // Nothing on the tap screen catches touches: a tap anywhere but on a control earns gold.
 engine::Image* AddImage(GameObject* object, std::string_view sprite, Color color) {
-    auto* image = object->AddComponent<engine::Image>();
-    image->sprite = std::string(sprite);
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
+    return ui_layout::AddImage(object, sprite, color, false);
 }
 
 engine::Text* AddText(GameObject* object, int fontSize, Color color, engine::eTextAnchor alignment) {
-    auto* text = object->AddComponent<engine::Text>();
-    text->fontSize = fontSize;
-    text->color = color;
-    text->alignment = alignment;
-    return text;
+    return ui_layout::AddText(object, "", fontSize, color, alignment);
 }
 
 engine::Text* ReadoutLine(Runtime& runtime, std::string_view name, GameObject* parent, float y,

@@ -37,11 +37,16 @@ constexpr float LABEL_MARGIN = 12.0f;
 
 engine::GameObject* Node(engine::Runtime& runtime, std::string_view name, engine::GameObject* parent,
                          engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
+    return Node(runtime, name, parent, anchor, CENTER, position, size);
+}
+
+engine::GameObject* Node(engine::Runtime& runtime, std::string_view name, engine::GameObject* parent,
+                         engine::Vec2 anchor, engine::Vec2 pivot, engine::Vec2 position, engine::Vec2 size) {
     engine::GameObject* object = runtime.CreateObject(std::string(name), parent);
     auto* rect = object->AddComponent<engine::RectTransform>();
     rect->anchorMin = anchor;
     rect->anchorMax = anchor;
-    rect->pivot = CENTER;
+    rect->pivot = pivot;
     rect->anchoredPosition = position;
     rect->sizeDelta = size;
     return object;

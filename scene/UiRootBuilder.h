@@ -30,6 +30,9 @@ inline constexpr engine::Color DIM{0.0f, 0.0f, 0.0f, 0.6f};
 // A child with a rectangle anchored at `anchor` of its parent.
 engine::GameObject* Node(engine::Runtime& runtime, std::string_view name, engine::GameObject* parent,
                          engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);
+// The same with its own pivot.
+engine::GameObject* Node(engine::Runtime& runtime, std::string_view name, engine::GameObject* parent,
+                         engine::Vec2 anchor, engine::Vec2 pivot, engine::Vec2 position, engine::Vec2 size);
 // A child stretched over its whole parent.
 engine::GameObject* Stretched(engine::Runtime& runtime, std::string_view name, engine::GameObject* parent);
 // A hidden child: created inactive, so the components added next do not see themselves shown.
