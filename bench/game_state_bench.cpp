@@ -9,9 +9,10 @@
 #include "core/Save.h"
 #include "economy/AssetManager.h"
 #include "platform/engine/Runtime.h"
-#include "platform/services/MemoryLocalization.h"
+#include "platform/services/JsonLocalization.h"
 #include "platform/store/SqlitePreferences.h"
 #include "scene/GameManagers.h"
+#include "scene/MainScene.h"
 #include "time/TimeManager.h"
 
 namespace {
@@ -26,12 +27,14 @@ fs::path BenchDir(const char* name) {
 }
 
 // A running game on a store file.
+// The managers alone, or the whole scene with its screens and world.
 struct Game {
-    explicit Game(const fs::path& dir) {
+    explicit Game(const fs::path& dir, bool wholeScene = false)
+        : localization(fs::path(JW_SOURCE_DIR) / "assets" / "i18n", dir / "language.json", "en") {
         prefs = store::SqlitePreferences::OpenInDirectory(dir, {}).prefs;
         GameServices::Provide({prefs.get(), &localization});
         runtime = std::make_unique<engine::Runtime>();
-        runtime->Scenes().RegisterBuilder("Main", [](engine::Runtime& rt) { BuildGameManagers(rt); });
+        runtime->Scenes().RegisterBuilder("Main", wholeScene ? MainScene::Build : BuildGameManagers);
         runtime->Scenes().LoadScene("Main");
     }
     ~Game() {
@@ -44,7 +47,7 @@ struct Game {
         }
     }
 
-    services::MemoryLocalization localization;
+    services::JsonLocalization localization;
     std::unique_ptr<store::SqlitePreferences> prefs;
     std::unique_ptr<engine::Runtime> runtime;
 };
@@ -98,5 +101,20 @@ void BM_StartUpToGameStartLateGame(benchmark::State& state) {
 }
 // Processor time is the figure that counts: the two seconds of game time are frames, not waiting.
 BENCHMARK(BM_StartUpToGameStartLateGame)->Unit(benchmark::kMillisecond);
+
+void BM_StartUpToGameStartLateGameWholeScene(benchmark::State& state) {
+    const fs::path dir = BenchDir("startup-scene");
+    {
+        Game game(dir, true);
+        game.RunUntilStarted();
+        MakeLateGame();
+    }
+    for (auto _ : state) {
+        Game game(dir, true);
+        game.RunUntilStarted();
+        benchmark::DoNotOptimize(Save::Instance()->Teddy());
+    }
+}
+BENCHMARK(BM_StartUpToGameStartLateGameWholeScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace
