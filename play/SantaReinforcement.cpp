@@ -91,7 +91,10 @@ void SantaReinforcement::PointerUp() {
 }
 
 void SantaReinforcement::OnClickUpgrade() {
-    if (!_upgradedByHold) {
+    // The click that ends a hold adds nothing; the hold's upgrades were the press.
+    const bool held = _upgradedByHold;
+    _upgradedByHold = false;
+    if (!held) {
         PurchasedUpgrad();
     }
 }

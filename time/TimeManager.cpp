@@ -62,6 +62,11 @@ void TimeManager::GameStartEvent() {
     }
 }
 
+void TimeManager::UpdatePlayTime(std::function<void()> /*func*/) {
+    _currentTime = TimeText::DeviceNow(GetRuntime().Clock());
+    SavePlayTime();
+}
+
 void TimeManager::SavePlayTime() {
     GameServices::Prefs().SetString(SaveKey::LastPlayTime, TimeText::Format(_currentTime));
 }

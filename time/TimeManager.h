@@ -2,6 +2,8 @@
 // start-up. Without the web time it runs on the device clock and starts the game two seconds after loading.
 #pragma once
 
+#include <functional>
+
 #include "core/Singleton.h"
 #include "platform/engine/Event.h"
 #include "time/TimeText.h"
@@ -13,6 +15,9 @@ public:
     void Load();
     void GameStartEvent();
     void SavePlayTime();
+    // Brings the current time up to date, then runs `func`. Without the web time this is the device
+    // clock's path: the time is taken and saved, and `func` is not run.
+    void UpdatePlayTime(std::function<void()> func = {});
 
     LocalTime CurrentTime() const { return _currentTime; }
     LocalTime LastPlayTime() const { return _lastPlayTime; }

@@ -2,12 +2,16 @@
 
 #include "core/Save.h"
 #include "platform/engine/Runtime.h"
+#include "time/TimeManager.h"
 #include "ui/PopupMgr.h"
 #include "ui/Popups.h"
 #include "ui/UIManager.h"
 
 // The exit question leaves the screen undimmed, so the base handler is not called.
 void ExitPanel::OnEnable() {
+    if (TimeManager* time = TimeManager::Instance()) {
+        time->UpdatePlayTime();
+    }
     if (Save* save = Save::Instance()) {
         save->SaveAll();
     }

@@ -7,10 +7,6 @@ void Rotate::OnEnable() {
     _realizeSpeed = _rotateSpeed;
 }
 
-void Rotate::Start() {
-    _speedCoef = 1.0f;
-}
-
 void Rotate::Update() {
     GetTransform().localEulerAngles.z +=
         _realizeSpeed * static_cast<float>(GetRuntime().DeltaTime()) * _speedCoef;

@@ -13,7 +13,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void Start() override;
     void Update() override;
 
 private:

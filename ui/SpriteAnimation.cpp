@@ -17,8 +17,9 @@ void SpriteAnimation::Rewind() {
     ShowFrame();
 }
 
+// The speed starts at 1 when the component is made; Start leaves it, so a speed set while the object was
+// still hidden (the fever's lights) is not lost on its first frame.
 void SpriteAnimation::Start() {
-    _speed = 1.0f;
     // The frames may have been set after the component was added to a shown object.
     if (_len == 0) {
         Rewind();

@@ -124,6 +124,8 @@ TEST_F(FeverTest, TheLevelSetsColoursDecorationLightsAndSpeeds) {
         {0, 1.0f, 1.0f}, {1, 1.1f, 1.0f}, {4, 1.4f, 1.0f}, {5, 1.5f, 1.2f}, {7, 1.7f, 1.6f}};
     for (const Case& c : cases) {
         fever().SetFeverLevel(c.level);
+        // A light shown for the first time starts on the next frame and must keep its speed.
+        runtime->Step(FRAME);
         const size_t level = static_cast<size_t>(c.level);
         EXPECT_EQ(fever().img_sliderFill->color, fever().color_fillColorsToLevel[level]);
         EXPECT_EQ(fever().img_outLine->color, fever().color_outLineToLevel[level]);

@@ -93,6 +93,19 @@ TEST_F(SantaReinforcementTest, AShortPressUpgradesOnceAndAHoldRepeatsAfterAFifth
     }
 }
 
+TEST_F(SantaReinforcementTest, AClickWithoutAPressAfterAHoldStillUpgrades) {
+    StartPlay();
+    OpenSantaPanel();
+    save().AddTeddy(1e9, false);
+    upgrade().PointerDown(0);
+    Frames(20);
+    upgrade().PointerUp(0, true);
+    Frames(1);
+    const int afterHold = save().SantaLevel;
+    upgrade().Click();  // a click that comes without a press, as a script's would
+    EXPECT_EQ(save().SantaLevel, afterHold + 1);
+}
+
 TEST_F(SantaReinforcementTest, AHoldWithoutGoldKeepsFailingSilentlyUntilRelease) {
     StartPlay();
     OpenSantaPanel();

@@ -5,6 +5,7 @@
 #include "core/Save.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Text.h"
+#include "platform/headless/VirtualClock.h"
 
 namespace {
 
@@ -78,6 +79,16 @@ TEST_F(PopupMgrTest, BackKeyOnAnEmptyStackOpensTheExitPanelAndSavesTwice) {
     EXPECT_FALSE(Shown("UI/Popups/_exitPanel"));
     EXPECT_TRUE(popupMgr().IsStackClean());
     EXPECT_EQ(prefs.FlushCount() - flushesBefore, 2);
+}
+
+TEST_F(PopupMgrTest, TheExitPanelSavesTheTimeOfLeavingNotOfStarting) {
+    headless::VirtualClock clock;
+    ASSERT_TRUE(clock.SetLocalTime("2026/12/24 21:30:05"));
+    runtime->SetClock(&clock);
+    BackKey();
+    prefs.DropUnflushed();
+    EXPECT_EQ(prefs.GetString("LastPlayTime"), "2026/12/24 21:30:05");
+    runtime->SetClock(nullptr);
 }
 
 TEST_F(PopupMgrTest, BackKeyClosesOnlyTheWorkerPopupOverTheMenuPanel) {
