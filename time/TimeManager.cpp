@@ -18,6 +18,10 @@ void TimeManager::Awake() {
 }
 
 void TimeManager::Load() {
+    // The cover stays up until the game-start event has brought every screen up.
+    if (UIManager* ui = UIManager::Instance(); ui != nullptr && ui->_loadingBlind != nullptr) {
+        ui->_loadingBlind->SetActive(true);
+    }
     store::Preferences& prefs = GameServices::Prefs();
     _currentTime = TimeText::MinValue();
     const std::string stored = prefs.GetString(SaveKey::LastPlayTime, TimeText::Format(_currentTime));
