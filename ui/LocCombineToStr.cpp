@@ -33,20 +33,3 @@ void LocCombineToStr::Localize() {
         txt_getComponent->SetText(Combine(strs));
     }
 }
-
-void LocCombineToStr::OnEnable() {
-    Localize();
-    _listener.Listen(GetRuntime());
-}
-
-void LocCombineToStr::Start() {
-    _listener.Listen(GetRuntime());
-}
-
-void LocCombineToStr::OnDisable() {
-    _listener.Stop();
-}
-
-void LocCombineToStr::OnDestroy() {
-    _listener.Stop();
-}

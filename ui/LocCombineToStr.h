@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "ui/LocalizeListener.h"
+#include "ui/LocalizedText.h"
 
 namespace engine {
 class Text;
@@ -26,11 +25,10 @@ struct CombineStr {
     std::vector<ReplaceStr> replaceStrs;
 };
 
-class LocCombineToStr : public engine::Component {
+class LocCombineToStr : public LocalizedText {
 public:
-    LocCombineToStr() : _listener([this] { Localize(); }) { SetWantsUpdate(false); }
-
     void Localize();
+    void Translate() override { Localize(); }
 
     // The label of `strs` in the current language, with every two-character "\n" turned into a line break.
     static std::string Combine(const std::vector<CombineStr>& strs);
@@ -41,11 +39,4 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void Start() override;
-    void OnDisable() override;
-    void OnDestroy() override;
-
-private:
-    LocalizeListener _listener;
 };

@@ -20,23 +20,6 @@ void Localize::OnLocalize() {
     }
 }
 
-void Localize::OnEnable() {
-    OnLocalize();
-    _listener.Listen(GetRuntime());
-}
-
-void Localize::Start() {
-    _listener.Listen(GetRuntime());
-}
-
-void Localize::OnDisable() {
-    _listener.Stop();
-}
-
-void Localize::OnDestroy() {
-    _listener.Stop();
-}
-
 void Localize::ShowTerm(engine::Text* text, std::string_view term) {
     if (text == nullptr) {
         return;

@@ -5,21 +5,19 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Component.h"
-#include "ui/LocalizeListener.h"
+#include "ui/LocalizedText.h"
 
 namespace engine {
 class Text;
 }
 
-class Localize : public engine::Component {
+class Localize : public LocalizedText {
 public:
-    Localize() : _listener([this] { OnLocalize(); }) { SetWantsUpdate(false); }
-
     // Shows `term` from now on.
     void SetTerm(std::string_view term);
     const std::string& Term() const { return _term; }
     void OnLocalize();
+    void Translate() override { OnLocalize(); }
 
     // Shows `term` in `text`: through the text's Localize component when it has one, so that the text
     // keeps following the language; otherwise as a one-time translation.
@@ -27,13 +25,8 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void Start() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     engine::Text* _text = nullptr;
     std::string _term;
-    LocalizeListener _listener;
 };

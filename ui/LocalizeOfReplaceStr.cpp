@@ -19,20 +19,3 @@ void LocalizeOfReplaceStr::Localize() {
     LocalizeText::ReplaceAll(text, _replaceOldStr, localization.Get(_keyToReplace));
     _text->SetText(text);
 }
-
-void LocalizeOfReplaceStr::OnEnable() {
-    Localize();
-    _listener.Listen(GetRuntime());
-}
-
-void LocalizeOfReplaceStr::Start() {
-    _listener.Listen(GetRuntime());
-}
-
-void LocalizeOfReplaceStr::OnDisable() {
-    _listener.Stop();
-}
-
-void LocalizeOfReplaceStr::OnDestroy() {
-    _listener.Stop();
-}

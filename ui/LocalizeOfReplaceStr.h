@@ -4,18 +4,16 @@
 
 #include <string>
 
-#include "platform/engine/Component.h"
-#include "ui/LocalizeListener.h"
+#include "ui/LocalizedText.h"
 
 namespace engine {
 class Text;
 }
 
-class LocalizeOfReplaceStr : public engine::Component {
+class LocalizeOfReplaceStr : public LocalizedText {
 public:
-    LocalizeOfReplaceStr() : _listener([this] { Localize(); }) { SetWantsUpdate(false); }
-
     void Localize();
+    void Translate() override { Localize(); }
 
     // Set by the scene builder.
     std::string _key;
@@ -24,12 +22,7 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void Start() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     engine::Text* _text = nullptr;
-    LocalizeListener _listener;
 };
