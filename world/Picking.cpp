@@ -64,7 +64,11 @@ void Picking::Update() {
     const float dt = static_cast<float>(GetRuntime().DeltaTime());
     _dragDelayForTouch -= dt;
     _zoomDelayForDrag -= dt;
-    const int touchCount = GetRuntime().GetInput().TouchCount();
+    const engine::Input& input = GetRuntime().GetInput();
+    if (input.ScrollSteps() != 0.0f) {
+        Wheel(input.ScrollSteps(), input.ScrollPosition());
+    }
+    const int touchCount = input.TouchCount();
     if (touchCount >= 3) {
         _dragDelayForTouch = GESTURE_SWITCH_DELAY;
         _zoomDelayForDrag = GESTURE_SWITCH_DELAY;
@@ -96,6 +100,18 @@ void Picking::Pinch(float dt) {
     const float before = (firstBefore - secondBefore).Length();
     const float now = (first.position - second.position).Length();
     _currentFOV = engine::Clamp(_currentFOV + (now - before) * ZOOM_PER_PIXEL, MIN_FOV, MAX_FOV);
+    if (_mainCamera != nullptr) {
+        _mainCamera->fieldOfView = _currentFOV;
+    }
+    SetGiftPosOfShownAlbas();
+}
+
+void Picking::Wheel(float steps, engine::Vec2 position) {
+    if (GetRuntime().RaycastUI(position) != nullptr) {
+        return;
+    }
+    _currentFOV =
+        engine::Clamp(_currentFOV + steps * PINCH_PIXELS_PER_WHEEL_STEP * ZOOM_PER_PIXEL, MIN_FOV, MAX_FOV);
     if (_mainCamera != nullptr) {
         _mainCamera->fieldOfView = _currentFOV;
     }

@@ -28,6 +28,8 @@ public:
     static constexpr float GESTURE_SWITCH_DELAY = 0.5f;
     // Field of view change per pixel the fingers spread: 20 pixels narrow the view by one degree.
     static constexpr float ZOOM_PER_PIXEL = -0.05f;
+    // A mouse wheel step zooms like a pinch of this many pixels.
+    static constexpr float PINCH_PIXELS_PER_WHEEL_STEP = 40.0f;
 
     struct Limits {
         engine::Vec2 minZoomOut;
@@ -51,6 +53,7 @@ protected:
 
 private:
     void Pinch(float dt);
+    void Wheel(float steps, engine::Vec2 position);
     void Drag(float dt);
     void Release();
     void SetGiftPosOfShownAlbas();

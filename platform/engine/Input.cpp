@@ -44,6 +44,11 @@ void Input::TouchCancel(int fingerId) {
     }
 }
 
+void Input::Scroll(float steps, Vec2 position) {
+    _scrollPending += steps;
+    _scrollPosition = position;
+}
+
 const Touch* Input::FindTouch(int fingerId) const {
     for (const auto& t : _touches) {
         if (t.fingerId == fingerId) {
@@ -61,6 +66,8 @@ void Input::BeginFrame() {
     _touches.clear();
     _backDown = _backPending;
     _backPending = false;
+    _scrollSteps = _scrollPending;
+    _scrollPending = 0.0f;
     for (RawTouch& raw : _raw) {
         // One touch per finger a frame: a later touch of the same finger waits for the earlier to end.
         if (Shown(raw.fingerId)) {

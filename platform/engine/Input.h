@@ -26,6 +26,8 @@ public:
     void TouchUp(int fingerId, Vec2 position);
     void TouchCancel(int fingerId);
     void PressBack() { _backPending = true; }
+    // A mouse wheel turned by `steps` (positive away from the player) with the pointer at `position`.
+    void Scroll(float steps, Vec2 position);
 
     // Game side, valid for the whole frame.
     int TouchCount() const { return static_cast<int>(_touches.size()); }
@@ -33,6 +35,9 @@ public:
     const std::vector<Touch>& Touches() const { return _touches; }
     const Touch* FindTouch(int fingerId) const;
     bool BackKeyDown() const { return _backDown; }
+    // Wheel steps of this frame (0 without a wheel) and where the pointer was.
+    float ScrollSteps() const { return _scrollSteps; }
+    Vec2 ScrollPosition() const { return _scrollPosition; }
 
     // Turns the raw events since the last frame into this frame's touches.
     void BeginFrame();
@@ -58,6 +63,9 @@ private:
     std::vector<Touch> _touches;
     bool _backPending = false;
     bool _backDown = false;
+    float _scrollPending = 0.0f;
+    float _scrollSteps = 0.0f;
+    Vec2 _scrollPosition;
 };
 
 }  // namespace engine

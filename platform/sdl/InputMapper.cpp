@@ -53,6 +53,14 @@ eWindowSignal InputMapper::Handle(const SDL_Event& event, engine::Input& input) 
         case SDL_FINGERUP:
             HandleFinger(event.tfinger, event.type, input);
             return eWindowSignal::None;
+        case SDL_MOUSEWHEEL: {
+            // A mouse has no pinch: its wheel zooms the view instead.
+            const float steps = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                                : event.wheel.preciseY;
+            input.Scroll(steps, WindowToScreen(static_cast<float>(event.wheel.mouseX),
+                                               static_cast<float>(event.wheel.mouseY)));
+            return eWindowSignal::None;
+        }
         default:
             return eWindowSignal::None;
     }

@@ -84,6 +84,22 @@ TEST_F(InputMapperTest, LeftMouseIsFingerZeroInOutputPixelsWithYUp) {
     EXPECT_EQ(input.GetTouch(0).phase, eTouchPhase::Ended);
 }
 
+TEST_F(InputMapperTest, TheWheelScrollsAtThePointerInOutputPixels) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.preciseY = 2.0f;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    e.wheel.mouseX = 100;
+    e.wheel.mouseY = 60;
+    Feed(e);
+    e.wheel.preciseY = 1.0f;
+    e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // a "natural" wheel turns the other way
+    Feed(e);
+    input.BeginFrame();
+    EXPECT_FLOAT_EQ(input.ScrollSteps(), 1.0f);
+    EXPECT_EQ(input.ScrollPosition(), (engine::Vec2{200, 600}));
+}
+
 TEST_F(InputMapperTest, OtherButtonsHoverAndMadeUpMouseEventsAreIgnored) {
     Feed(Motion(10, 10));  // hovering is no touch
     Feed(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT));

@@ -188,6 +188,26 @@ TEST_F(PickingTest, PinchingZoomsOneDegreePerTwentyPixelsWithinThirtyAndSixtyDeg
     }
 }
 
+TEST_F(PickingTest, AMouseWheelZoomsLikeAPinchButNotOverAControl) {
+    struct Case {
+        float steps;
+        float fov;
+    };
+    // A step is a pinch of 40 pixels: two degrees. Each row starts from the view the row before left.
+    const Case cases[] = {{1.0f, 58.0f}, {5.0f, 48.0f}, {20.0f, 30.0f}, {-3.0f, 36.0f}, {-40.0f, 60.0f}};
+    for (const Case& c : cases) {
+        runtime->GetInput().Scroll(c.steps, CENTER);
+        Frames(1);
+        EXPECT_FLOAT_EQ(Cam().fieldOfView, c.fov) << c.steps;
+    }
+    engine::GameObject* control = runtime->CreateObject("control", Find("UI"));
+    control->AddComponent<engine::RectTransform>()->sizeDelta = {600.0f, 600.0f};
+    control->AddComponent<engine::Image>()->raycastTarget = true;
+    runtime->GetInput().Scroll(3.0f, CENTER);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Cam().fieldOfView, 60.0f);
+}
+
 TEST_F(PickingTest, LiftingOneFingerOfAPinchBlocksPanningForHalfASecond) {
     const Vec3 start = CameraPos();
     In().TouchDown(0, CENTER);

@@ -135,6 +135,18 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST(InputTest, WheelStepsGatherUntilTheFrameAndLastOneFrame) {
+    Input input;
+    input.Scroll(1.0f, {10.0f, 20.0f});
+    input.Scroll(0.5f, {30.0f, 40.0f});
+    EXPECT_EQ(input.ScrollSteps(), 0.0f);  // raw events wait for the frame
+    input.BeginFrame();
+    EXPECT_EQ(input.ScrollSteps(), 1.5f);
+    EXPECT_EQ(input.ScrollPosition(), (engine::Vec2{30.0f, 40.0f}));
+    input.BeginFrame();
+    EXPECT_EQ(input.ScrollSteps(), 0.0f);
+}
+
 TEST(InputTest, TheBackKeyIsDownForOneFrame) {
     Input input;
     input.BeginFrame();
