@@ -6,11 +6,11 @@
 #include "core/GameManager.h"
 #include "core/GameServices.h"
 #include "core/SaveKey.h"
+#include "platform/store/Preferences.h"
 #include "play/GoldPerSec.h"
+#include "time/TimeManager.h"
 #include "ui/ObjectManager.h"
 #include "ui/PrefebList.h"
-#include "platform/store/Preferences.h"
-#include "time/TimeManager.h"
 
 void Save::Awake() {
     SetWantsUpdate(false);
