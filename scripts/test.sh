@@ -9,7 +9,9 @@ jobs=$(nproc)
 werror=OFF
 if [ -n "${CI:-}" ]; then werror=ON; fi
 
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJW_SANITIZE=ON -DJW_WERROR=$werror >/dev/null
+# Benchmarks mean nothing under the sanitizers; that build leaves them out.
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJW_SANITIZE=ON -DJW_WERROR=$werror \
+    -DJW_BENCHMARKS=OFF >/dev/null
 cmake --build build/sanitize
 ctest --test-dir build/sanitize -L unit --output-on-failure -j "$jobs"
 
