@@ -2,9 +2,9 @@
 // separator: AlbaLv0 ... AlbaLv10.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace SaveKey {
 
@@ -63,11 +63,11 @@ inline std::string Indexed(std::string_view base, int index) {
 }
 
 // The indexed keys of one family, built once so per-second writes do not build strings.
-template <size_t N>
-std::array<std::string, N> IndexedKeys(std::string_view base) {
-    std::array<std::string, N> keys;
-    for (size_t i = 0; i < N; ++i) {
-        keys[i] = Indexed(base, static_cast<int>(i));
+inline std::vector<std::string> IndexedKeys(std::string_view base, int count) {
+    std::vector<std::string> keys;
+    keys.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        keys.push_back(Indexed(base, i));
     }
     return keys;
 }

@@ -15,16 +15,15 @@ namespace {
 constexpr double WORKER0_HIRING_PRICE = 10000.0;
 
 struct AlbaKeys {
-    std::array<std::string, AlbaConfig::ALBA_CNT> level =
-        SaveKey::IndexedKeys<AlbaConfig::ALBA_CNT>(SaveKey::AlbaLv);
-    std::array<std::string, AlbaConfig::ALBA_CNT> makeGiftLevel =
-        SaveKey::IndexedKeys<AlbaConfig::ALBA_CNT>(SaveKey::AlbaMakeGiftLv);
-    std::array<std::string, AlbaConfig::ALBA_CNT> keepGiftLevel =
-        SaveKey::IndexedKeys<AlbaConfig::ALBA_CNT>(SaveKey::AlbaKeepGiftLv);
-    std::array<std::string, AlbaConfig::ALBA_CNT> madeGiftCnt =
-        SaveKey::IndexedKeys<AlbaConfig::ALBA_CNT>(SaveKey::AlbaMadeGiftCnt);
-    std::array<std::string, AlbaConfig::ALBA_CNT> collectableGiftCnt =
-        SaveKey::IndexedKeys<AlbaConfig::ALBA_CNT>(SaveKey::AlbaCollectableGiftCnt);
+    std::vector<std::string> level = SaveKey::IndexedKeys(SaveKey::AlbaLv, AlbaConfig::ALBA_CNT);
+    std::vector<std::string> makeGiftLevel =
+        SaveKey::IndexedKeys(SaveKey::AlbaMakeGiftLv, AlbaConfig::ALBA_CNT);
+    std::vector<std::string> keepGiftLevel =
+        SaveKey::IndexedKeys(SaveKey::AlbaKeepGiftLv, AlbaConfig::ALBA_CNT);
+    std::vector<std::string> madeGiftCnt =
+        SaveKey::IndexedKeys(SaveKey::AlbaMadeGiftCnt, AlbaConfig::ALBA_CNT);
+    std::vector<std::string> collectableGiftCnt =
+        SaveKey::IndexedKeys(SaveKey::AlbaCollectableGiftCnt, AlbaConfig::ALBA_CNT);
 };
 
 const AlbaKeys& Keys() {

@@ -20,15 +20,9 @@ struct KindKeys {
     std::vector<std::string> havePurchased;
 };
 
+// A kind without a family of keys (no buff, no first-purchase flag) has an empty list.
 std::vector<std::string> KeyList(std::string_view base, int count) {
-    std::vector<std::string> keys;
-    if (base.empty()) {
-        return keys;
-    }
-    for (int i = 0; i < count; ++i) {
-        keys.push_back(SaveKey::Indexed(base, i));
-    }
-    return keys;
+    return base.empty() ? std::vector<std::string>{} : SaveKey::IndexedKeys(base, count);
 }
 
 KindKeys MakeKeys(eAssetType type, std::string_view earned, std::string_view buff,

@@ -53,7 +53,3 @@ LocalTime TimeText::DeviceNow(const engine::DeviceClock& clock) {
     const auto utc = floor<seconds>(clock.Now());
     return LocalTime{(utc + clock.UtcOffset()).time_since_epoch()};
 }
-
-int TimeText::Year(LocalTime time) {
-    return static_cast<int>(year_month_day{floor<days>(time)}.year());
-}

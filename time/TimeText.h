@@ -20,5 +20,4 @@ public:
     // Exactly the stored pattern; anything else is no time.
     static std::optional<LocalTime> Parse(std::string_view text);
     static LocalTime DeviceNow(const engine::DeviceClock& clock);
-    static int Year(LocalTime time);
 };
