@@ -7,7 +7,7 @@
 #include "app/DataDirectory.h"
 #include "app/GameSetup.h"
 #include "platform/headless/HeadlessHost.h"
-#include "platform/headless/ScriptRunner.h"
+#include "platform/script/ScriptRunner.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/services/DesktopLinkOpener.h"
 #include "platform/services/FileAnalytics.h"
@@ -27,7 +27,7 @@ void ToStderr(std::string_view line) {
 }
 
 // The game saves when it hears quit, so a run that ends without a `quit` step still sends one.
-void QuitIfRunning(headless::ScriptHost& host) {
+void QuitIfRunning(script::ScriptHost& host) {
     if (!host.GetRuntime().QuitRequested()) {
         host.GetRuntime().Quit();
         host.RunFrames(1);
@@ -76,9 +76,9 @@ int App::Run(const AppOptions& options) {
     if (!LoadSettings(options, settings)) {
         return EXIT_SETUP;
     }
-    headless::ScriptRunner runner(std::cout, std::cerr);
+    script::ScriptRunner runner(std::cout, std::cerr);
     GameSetup::AddScriptCommands(runner);
-    std::optional<headless::Script> script;
+    std::optional<script::Script> script;
     if (!options.script.empty()) {
         script = runner.ParseFile(options.script);
         if (!runner.Check(*script)) {
@@ -114,8 +114,8 @@ int App::Run(const AppOptions& options) {
     return code;
 }
 
-int App::RunHeadless(const AppOptions& options, const std::optional<headless::Script>& script,
-                     headless::ScriptRunner& runner, store::Preferences& prefs, GameSetup& setup) {
+int App::RunHeadless(const AppOptions& options, const std::optional<script::Script>& script,
+                     script::ScriptRunner& runner, store::Preferences& prefs, GameSetup& setup) {
     headless::HeadlessHost host(options.host);
     setup.UseOutsideServices(host.Links(), host.Analytics());
     engine::Runtime& runtime = host.GetRuntime();
@@ -133,7 +133,7 @@ int App::RunHeadless(const AppOptions& options, const std::optional<headless::Sc
 }
 
 int App::RunWindowed(const AppOptions& options, const services::Settings& settings,
-                     const std::optional<headless::Script>& script, headless::ScriptRunner& runner,
+                     const std::optional<script::Script>& script, script::ScriptRunner& runner,
                      store::Preferences& prefs, GameSetup& setup, const std::filesystem::path& dataDir) {
     sdl::SdlHostOptions windowOptions;
     windowOptions.windowWidth = options.host.screenWidth;

@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "app/CommandLine.h"
-#include "platform/headless/Script.h"
+#include "platform/script/Script.h"
 
 class GameSetup;
-namespace headless {
+namespace script {
 class ScriptRunner;
 }
 namespace services {
@@ -32,9 +32,9 @@ public:
     static std::filesystem::path AssetsDirectory();
 
 private:
-    static int RunHeadless(const AppOptions& options, const std::optional<headless::Script>& script,
-                           headless::ScriptRunner& runner, store::Preferences& prefs, GameSetup& setup);
+    static int RunHeadless(const AppOptions& options, const std::optional<script::Script>& script,
+                           script::ScriptRunner& runner, store::Preferences& prefs, GameSetup& setup);
     static int RunWindowed(const AppOptions& options, const services::Settings& settings,
-                           const std::optional<headless::Script>& script, headless::ScriptRunner& runner,
+                           const std::optional<script::Script>& script, script::ScriptRunner& runner,
                            store::Preferences& prefs, GameSetup& setup, const std::filesystem::path& dataDir);
 };

@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "platform/headless/VirtualClock.h"
+#include "platform/engine/ClockText.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ std::string ParseRunSeconds(std::string_view text, AppOptions& options) {
 }
 
 std::string ParseClock(std::string_view text, AppOptions& options) {
-    if (!headless::VirtualClock::ParseTimeText(text)) {
+    if (!engine::ParseClockText(text)) {
         return "--clock takes a local time \"yyyy/MM/dd HH:mm:ss\"";
     }
     options.host.startLocalTime = std::string(text);

@@ -1,10 +1,10 @@
 #include "app/GameSetup.h"
 
-#include "core/DebugCommands.h"
+#include "app/DebugCommands.h"
+#include "app/GameStateDump.h"
 #include "core/GameServices.h"
-#include "core/GameStateDump.h"
 #include "platform/engine/Runtime.h"
-#include "platform/headless/ScriptRunner.h"
+#include "platform/script/ScriptRunner.h"
 #include "scene/GameManagers.h"
 #include "scene/MainScene.h"
 #include "scene/PlaceholderScene.h"
@@ -34,7 +34,7 @@ void GameSetup::Start(engine::Runtime& runtime, const std::string& scene) {
     runtime.Scenes().LoadScene(scene);
 }
 
-void GameSetup::AddScriptCommands(headless::ScriptRunner& runner) {
+void GameSetup::AddScriptCommands(script::ScriptRunner& runner) {
     runner.RegisterCommand(DebugCommands::NAME, DebugCommands::Validate, DebugCommands::Run);
     runner.SetGameState(DumpGameState);
 }

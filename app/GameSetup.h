@@ -1,5 +1,5 @@
-// Hands the game its services and builds the scene "Main": the game's managers and, until the real scene
-// exists, the placeholder picture with its button. Both hosts start the game through here.
+// Hands the game its services and registers the scenes: "Main", the game, and "Placeholder", the hosts'
+// smoke-test picture. Both hosts start the game through here.
 #pragma once
 
 #include <string>
@@ -7,7 +7,7 @@
 namespace engine {
 class Runtime;
 }
-namespace headless {
+namespace script {
 class ScriptRunner;
 }
 namespace services {
@@ -40,7 +40,7 @@ public:
     // Registers the scenes and loads `scene`.
     static void Start(engine::Runtime& runtime, const std::string& scene = SCENE);
     // The game's own script commands ("debug ...") and its part of the dump.
-    static void AddScriptCommands(headless::ScriptRunner& runner);
+    static void AddScriptCommands(script::ScriptRunner& runner);
 
 private:
     store::Preferences& _prefs;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/engine/Process.h"
-#include "screens/AssetPanel.h"
+#include "ui/AssetPanel.h"
 
 namespace engine {
 class Image;

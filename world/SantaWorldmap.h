@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screens/AssetPanel.h"
+#include "ui/AssetPanel.h"
 
 class WorldMap;
 

@@ -46,7 +46,7 @@ void HeadlessHost::RunFrames(int count) {
 }
 
 void HeadlessHost::RunSeconds(double seconds) {
-    for (int64_t left = FramesFor(seconds, _frameTime); left > 0;) {
+    for (int64_t left = script::FramesFor(seconds, _frameTime); left > 0;) {
         const int chunk = static_cast<int>(std::min<int64_t>(left, INT32_MAX));
         RunFrames(chunk);
         left -= chunk;

@@ -14,8 +14,8 @@
 #include "platform/headless/LinkRecorder.h"
 #include "platform/headless/LogRecorder.h"
 #include "platform/headless/ParticleRecorder.h"
-#include "platform/headless/ScriptHost.h"
 #include "platform/headless/VirtualClock.h"
+#include "platform/script/ScriptHost.h"
 
 namespace headless {
 
@@ -31,7 +31,7 @@ struct HeadlessOptions {
     std::chrono::seconds utcOffset{0};
 };
 
-class HeadlessHost final : public ScriptHost {
+class HeadlessHost final : public script::ScriptHost {
 public:
     // Throws std::invalid_argument for a screen, frame time or start time that cannot be run.
     explicit HeadlessHost(const HeadlessOptions& options = {});

@@ -31,10 +31,6 @@ public:
     // The clock's local time as "yyyy/MM/dd HH:mm:ss", whole seconds.
     std::string LocalTimeText() const;
 
-    // "yyyy/MM/dd HH:mm:ss" read as a calendar time without zone; nullopt unless every field is in range.
-    static std::optional<std::chrono::sys_seconds> ParseTimeText(std::string_view text);
-    static std::string FormatTimeText(std::chrono::sys_seconds time);
-
 private:
     // Seconds since the last set are kept apart from the set point, so that thousands of 1/60 s steps
     // add up in double precision instead of being rounded to the clock's tick each frame.

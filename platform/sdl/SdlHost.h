@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/engine/Runtime.h"
-#include "platform/headless/ScriptHost.h"
+#include "platform/script/ScriptHost.h"
 #include "platform/sdl/FrameStats.h"
 #include "platform/sdl/InputMapper.h"
 #include "platform/sdl/SdlHostOptions.h"
@@ -22,7 +22,7 @@ class SceneDrawer;
 class SpriteCache;
 class TextCache;
 
-class SdlHost final : public headless::ScriptHost {
+class SdlHost final : public script::ScriptHost {
 public:
     explicit SdlHost(SdlHostOptions options = {});
     ~SdlHost() override;

@@ -4,7 +4,7 @@
 #include "platform/engine/Image.h"
 #include "play/PlayScreenFixture.h"
 #include "play/SantaReinforcement.h"
-#include "screens/AssetPanel.h"
+#include "ui/AssetPanel.h"
 
 namespace {
 

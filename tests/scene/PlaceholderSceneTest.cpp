@@ -10,7 +10,7 @@
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Text.h"
 #include "platform/headless/HeadlessHost.h"
-#include "platform/headless/ScriptRunner.h"
+#include "platform/script/ScriptRunner.h"
 
 namespace {
 
@@ -27,13 +27,13 @@ protected:
 
 TEST_F(PlaceholderSceneTest, ATapOnTheButtonCountsInTheLogAndOnTheLabel) {
     // The button's centre, in script pixels from the top left of the 1280x720 screen.
-    host.Tap(headless::ScriptRunner::ToScreenPoint({640.0f, 613.0f}, 720));
-    host.Tap(headless::ScriptRunner::ToScreenPoint({640.0f, 613.0f}, 720));
+    host.Tap(script::ScriptRunner::ToScreenPoint({640.0f, 613.0f}, 720));
+    host.Tap(script::ScriptRunner::ToScreenPoint({640.0f, 613.0f}, 720));
     EXPECT_EQ(host.Log().Count("button clicked 1"), 1);
     EXPECT_EQ(host.Log().Count("button clicked 2"), 1);
     EXPECT_EQ(Label(), "Clicked 2");
 
-    host.Tap(headless::ScriptRunner::ToScreenPoint({640.0f, 360.0f}, 720));
+    host.Tap(script::ScriptRunner::ToScreenPoint({640.0f, 360.0f}, 720));
     EXPECT_EQ(Label(), "Clicked 2") << "a tap beside the button is no click";
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/ClockText.h"
+
 #include <optional>
 #include <string>
 
@@ -19,10 +21,10 @@ class VirtualClockTimeText : public ::testing::TestWithParam<TimeTextCase> {};
 
 TEST_P(VirtualClockTimeText, ParsesOnlyRealTimesAndFormatsThemBack) {
     const TimeTextCase& c = GetParam();
-    const auto parsed = VirtualClock::ParseTimeText(c.text);
+    const auto parsed = engine::ParseClockText(c.text);
     ASSERT_EQ(parsed.has_value(), c.valid) << c.text;
     if (parsed) {
-        EXPECT_EQ(VirtualClock::FormatTimeText(*parsed), c.text);
+        EXPECT_EQ(engine::FormatClockText(*parsed), c.text);
     }
 }
 
@@ -41,13 +43,13 @@ TEST(VirtualClock, StartsAtTheDocumentedLocalTimeInUtc) {
     const VirtualClock clock;
     EXPECT_EQ(clock.LocalTimeText(), VirtualClock::DEFAULT_LOCAL_TIME);
     EXPECT_EQ(clock.UtcOffset(), seconds{0});
-    EXPECT_EQ(clock.Now(), VirtualClock::ParseTimeText("2026/12/01 09:00:00").value());
+    EXPECT_EQ(clock.Now(), engine::ParseClockText("2026/12/01 09:00:00").value());
 }
 
 TEST(VirtualClock, LocalTimeIsUtcPlusTheOffset) {
     VirtualClock clock(std::chrono::hours{9});
     ASSERT_TRUE(clock.SetLocalTime("2026/12/25 08:30:00"));
-    EXPECT_EQ(clock.Now(), VirtualClock::ParseTimeText("2026/12/24 23:30:00").value());
+    EXPECT_EQ(clock.Now(), engine::ParseClockText("2026/12/24 23:30:00").value());
     EXPECT_EQ(clock.LocalTimeText(), "2026/12/25 08:30:00");
     EXPECT_FALSE(clock.SetLocalTime("2026/12/25 8:30:00"));
     EXPECT_EQ(clock.LocalTimeText(), "2026/12/25 08:30:00") << "a refused time changes nothing";
@@ -58,7 +60,7 @@ TEST(VirtualClock, ManySmallStepsAddUpWithoutDrift) {
     for (int i = 0; i < 60 * 60 * 24; ++i) {
         clock.Advance(1.0 / 60.0);
     }
-    const auto expected = VirtualClock::ParseTimeText("2026/12/01 09:24:00").value();
+    const auto expected = engine::ParseClockText("2026/12/01 09:24:00").value();
     EXPECT_LT(std::chrono::abs(clock.Now() - expected), std::chrono::microseconds{1});
     clock.Advance(-1440.0);
     EXPECT_EQ(clock.LocalTimeText(), "2026/12/01 09:00:00");

@@ -9,7 +9,7 @@ namespace engine {
 class Runtime;
 }
 
-namespace headless {
+namespace script {
 
 class ScriptHost {
 public:
@@ -34,4 +34,4 @@ inline int64_t FramesFor(double seconds, double frameTime) {
     return frames > 0.0 ? static_cast<int64_t>(frames) : 0;
 }
 
-}  // namespace headless
+}  // namespace script

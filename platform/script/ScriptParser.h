@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless/Script.h"
+#include "platform/script/Script.h"
 
-namespace headless {
+namespace script {
 
 class ScriptParser {
 public:
@@ -35,4 +35,4 @@ private:
     std::map<std::string, Validator, std::less<>> _extensions;
 };
 
-}  // namespace headless
+}  // namespace script

@@ -1,4 +1,4 @@
-#include "core/GameStateDump.h"
+#include "app/GameStateDump.h"
 
 #include "core/Save.h"
 #include "economy/AssetManager.h"

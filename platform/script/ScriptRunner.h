@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
-#include "platform/headless/Script.h"
-#include "platform/headless/ScriptParser.h"
+#include "platform/script/Script.h"
+#include "platform/script/ScriptParser.h"
 
 namespace engine {
 class GameObject;
@@ -23,7 +23,7 @@ namespace store {
 class Preferences;
 }
 
-namespace headless {
+namespace script {
 
 class ScriptHost;
 
@@ -92,4 +92,4 @@ private:
     bool _quit = false;
 };
 
-}  // namespace headless
+}  // namespace script

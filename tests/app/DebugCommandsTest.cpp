@@ -1,4 +1,4 @@
-#include "core/DebugCommands.h"
+#include "app/DebugCommands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/headless/ScriptParser.h"
+#include "platform/script/ScriptParser.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 
 namespace {
 
-using headless::eExpectOp;
-using headless::eExpectProperty;
-using headless::eScriptCommand;
-using headless::Script;
-using headless::ScriptParser;
-using headless::ScriptStep;
+using script::eExpectOp;
+using script::eExpectProperty;
+using script::eScriptCommand;
+using script::Script;
+using script::ScriptParser;
+using script::ScriptStep;
 
 struct GoodLine {
     const char* line;

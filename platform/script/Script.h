@@ -8,7 +8,7 @@
 #include "platform/engine/Math.h"
 #include "platform/store/Preferences.h"
 
-namespace headless {
+namespace script {
 
 enum class eScriptCommand {
     Wait,
@@ -72,4 +72,4 @@ struct Script {
     bool Ok() const { return errors.empty(); }
 };
 
-}  // namespace headless
+}  // namespace script

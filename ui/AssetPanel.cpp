@@ -1,4 +1,4 @@
-#include "screens/AssetPanel.h"
+#include "ui/AssetPanel.h"
 
 #include "core/Save.h"
 #include "economy/AssetManager.h"

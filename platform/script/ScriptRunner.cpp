@@ -1,4 +1,4 @@
-#include "platform/headless/ScriptRunner.h"
+#include "platform/script/ScriptRunner.h"
 
 #include <cerrno>
 #include <charconv>
@@ -9,17 +9,17 @@
 #include <sstream>
 
 #include "platform/engine/Button.h"
+#include "platform/engine/ClockText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Slider.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Text.h"
-#include "platform/headless/ScriptHost.h"
-#include "platform/headless/VirtualClock.h"
+#include "platform/script/ScriptHost.h"
 #include "platform/store/Preferences.h"
 
-namespace headless {
+namespace script {
 
 namespace {
 
@@ -408,8 +408,8 @@ nlohmann::ordered_json ScriptRunner::Dump(ScriptHost& host) const {
     nlohmann::ordered_json dump;
     dump["frame"] = runtime.FrameCount();
     dump["time"] = runtime.Time();
-    dump["deviceClock"] = VirtualClock::FormatTimeText(std::chrono::floor<std::chrono::seconds>(clock.Now()) +
-                                                       clock.UtcOffset());
+    dump["deviceClock"] =
+        engine::FormatClockText(std::chrono::floor<std::chrono::seconds>(clock.Now()) + clock.UtcOffset());
     dump["game"] = _gameState ? _gameState() : nlohmann::ordered_json::object();
     return dump;
 }
@@ -526,4 +526,4 @@ bool ScriptRunner::Expect(const ScriptStep& step, std::string& error) {
     return held;
 }
 
-}  // namespace headless
+}  // namespace script

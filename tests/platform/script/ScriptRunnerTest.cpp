@@ -1,4 +1,4 @@
-#include "platform/headless/ScriptRunner.h"
+#include "platform/script/ScriptRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@
 namespace {
 
 using headless::HeadlessHost;
-using headless::ScriptRunner;
+using script::ScriptRunner;
 
 // Counts what reaches the game each frame: the back key, and the frames it updated in.
 class InputWatcher : public engine::Component {

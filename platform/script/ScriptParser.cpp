@@ -1,13 +1,13 @@
-#include "platform/headless/ScriptParser.h"
+#include "platform/script/ScriptParser.h"
 
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <span>
 
-#include "platform/headless/VirtualClock.h"
+#include "platform/engine/ClockText.h"
 
-namespace headless {
+namespace script {
 
 namespace {
 
@@ -130,7 +130,7 @@ std::string ParseClock(Words args, ScriptStep& step) {
         step.command = eScriptCommand::ClockAdvance;
         return "";
     }
-    if (!VirtualClock::ParseTimeText(arg)) {
+    if (!engine::ParseClockText(arg)) {
         return "not a valid time \"yyyy/MM/dd HH:mm:ss\": " + arg;
     }
     step.command = eScriptCommand::ClockSet;
@@ -413,4 +413,4 @@ bool ScriptParser::Tokenize(std::string_view line, std::vector<std::string>& wor
     return true;
 }
 
-}  // namespace headless
+}  // namespace script
