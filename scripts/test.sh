@@ -5,17 +5,20 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 werror=OFF
 if [ -n "${CI:-}" ]; then werror=ON; fi
+# A compiler cache, where the machine has one, makes the second build of a tree nearly free.
+launcher=()
+if command -v ccache >/dev/null 2>&1; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 
 # Benchmarks mean nothing under the sanitizers; that build leaves them out.
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJW_SANITIZE=ON -DJW_WERROR=$werror \
-    -DJW_BENCHMARKS=OFF >/dev/null
-cmake --build build/sanitize
+    -DJW_BENCHMARKS=OFF "${launcher[@]}" >/dev/null
+cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize -L unit --output-on-failure -j "$jobs"
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJW_WERROR=$werror \
-    -DJW_SANITIZE_BUILD_DIR="$PWD/build/sanitize" >/dev/null
-cmake --build build/release
+    -DJW_SANITIZE_BUILD_DIR="$PWD/build/sanitize" "${launcher[@]}" >/dev/null
+cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
