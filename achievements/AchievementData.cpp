@@ -3,6 +3,7 @@
 #include "core/GameServices.h"
 #include "core/Save.h"
 #include "core/SaveKey.h"
+#include "data/AssetKinds.h"
 #include "platform/store/Preferences.h"
 
 namespace {
@@ -35,9 +36,6 @@ bool AchievementData::GetCheckClear(const AchievementItemData& data) const {
     const AssetData& assets = save->GetAssetData();
     const int target = data.ConditionValue();
     const int step = data.CurrentStep();
-    const auto purchasedFlag = [step](std::string_view base) {
-        return GameServices::Prefs().GetBool(SaveKey::Indexed(base, step), false);
-    };
     switch (data.ConditionType()) {
         case eAchievementConditionType::SantaLv:
             return save->SantaLevel >= target;
@@ -53,16 +51,13 @@ bool AchievementData::GetCheckClear(const AchievementItemData& data) const {
             return save->GoldenMana() >= target;
         case eAchievementConditionType::EmployAlba:
             return step < AlbaConfig::ALBA_CNT && assets.Alba(step).Level() >= target;
+        // Ever bought, not owned now: a sale keeps the first-purchase flag.
         case eAchievementConditionType::PurchaseDeer:
-            return purchasedFlag(SaveKey::Deer_Have_Purchased);
         case eAchievementConditionType::PurchaseTreeDeco:
-            return purchasedFlag(SaveKey::TreeDeco_Have_Purchased);
         case eAchievementConditionType::PurchaseInterior:
-            return purchasedFlag(SaveKey::Interior_Have_Purchased);
         case eAchievementConditionType::PurchaseHappiness:
-            return purchasedFlag(SaveKey::Happiness_Have_Purchased);
         case eAchievementConditionType::PurchaseFactory:
-            return purchasedFlag(SaveKey::Factory_Have_Purchased);
+            return assets.HasEverPurchased(AssetKinds::OfAchievement(data.ConditionType())->type, step);
         case eAchievementConditionType::PurchaseChainStore:
             return assets.GetAssetEarnedPrice(eAssetType::ChainStore, step) >= CHAIN_STORE_OPENED_TILL;
         case eAchievementConditionType::Ads:

@@ -7,8 +7,8 @@
 
 #include "core/ClearAll.h"
 #include "core/Save.h"
-#include "data/Config.h"
-#include "economy/AssetManager.h"
+#include "data/AssetKinds.h"
+#include "economy/Trade.h"
 #include "play/Click.h"
 #include "play/Fever.h"
 #include "screens/MainMenu.h"
@@ -42,14 +42,10 @@ const std::map<std::string, CommandShape, std::less<>>& Shapes() {
     return shapes;
 }
 
+// The asset kinds by their names ("TreeDeco"); workers are levelled, not bought.
 std::optional<eAssetType> ParseKind(const std::string& text) {
-    static const std::map<std::string, eAssetType, std::less<>> kinds{
-        {"Deer", eAssetType::Deer},         {"TreeDeco", eAssetType::TreeDeco},
-        {"Interior", eAssetType::Interior}, {"Happiness", eAssetType::Happiness},
-        {"Factory", eAssetType::Factory},   {"ChainStore", eAssetType::ChainStore},
-    };
-    auto it = kinds.find(text);
-    return it == kinds.end() ? std::nullopt : std::optional(it->second);
+    const AssetKind* kind = AssetKinds::Named(text);
+    return kind != nullptr && kind->type != eAssetType::Alba ? std::optional(kind->type) : std::nullopt;
 }
 
 std::optional<int> ParseInt(const std::string& text) {
@@ -91,14 +87,10 @@ void ShowHoldingsChange(eAssetType kind, int index, bool owned) {
 }
 
 bool LevelUpWorker(Save& save, int index, std::string& error) {
-    AlbaData& alba = save.GetAssetData().Alba(index);
-    const double cost = alba.LevelUpCost();
-    if (save.Teddy() < cost) {
+    const double cost = save.GetAssetData().Alba(index).LevelUpCost();
+    if (!Trade::LevelUpAlba(save, index)) {
         return Fail(error, "worker " + std::to_string(index) + " needs " + std::to_string(cost) + " gold");
     }
-    save.SubtractTeddy(cost, true);
-    alba.LevelUp();
-    save.SetAlbaTick();
     ShowHoldingsChange(eAssetType::Alba, index, true);
     return true;
 }
@@ -119,31 +111,16 @@ void SetAlbaLevels(Save& save, int level) {
 }
 
 bool Buy(Save& save, eAssetType kind, int index, std::string& error) {
-    const double price = kind == eAssetType::ChainStore ? Config::CHAINSTORE_PRICE[static_cast<size_t>(index)]
-                                                        : Config::GetOldPrice(kind, index);
-    if (save.Teddy() < price) {
-        return Fail(error, "the purchase needs " + std::to_string(price) + " gold");
-    }
-    save.SubtractTeddy(price, true);
-    if (kind == eAssetType::ChainStore) {
-        save.GetAssetData().PurchaseChainStore(index);
-    } else {
-        save.GetAssetData().PurchaseAssetAndCheckHavePurchased(kind, index);
-    }
-    save.SetAlbaTick();
-    if (AssetManager* manager = AssetManager::Instance()) {
-        manager->CheckEarnedProcess();
+    if (Trade::BuyAsset(save, kind, index) == eTradeResult::NotEnoughGold) {
+        return Fail(error,
+                    "the purchase needs " + std::to_string(AssetKinds::Of(kind).Price(index)) + " gold");
     }
     ShowHoldingsChange(kind, index, save.GetAssetData().GetAssetEarnedPrice(kind, index) > 0.0);
     return true;
 }
 
 void Sell(Save& save, eAssetType kind, int index) {
-    save.GetAssetData().SellAsset(kind, index);
-    save.SetAlbaTick();
-    if (AssetManager* manager = AssetManager::Instance()) {
-        manager->CheckEarnedProcess();
-    }
+    Trade::SellAsset(save, kind, index);
     ShowHoldingsChange(kind, index, save.GetAssetData().GetAssetEarnedPrice(kind, index) > 0.0);
 }
 
@@ -190,6 +167,10 @@ std::string DebugCommands::Validate(const std::vector<std::string>& args) {
     }
     if (args[0] == "levelup" && (*ParseInt(args[1]) < 0 || *ParseInt(args[1]) >= AlbaConfig::ALBA_CNT)) {
         return "no worker " + args[1];
+    }
+    if (args[0] == "set-alba-levels" &&
+        (*ParseInt(args[1]) < 0 || *ParseInt(args[1]) > AlbaConfig::ALBA_MAX_LEVEL)) {
+        return "worker levels go from 0 to " + std::to_string(AlbaConfig::ALBA_MAX_LEVEL);
     }
     return {};
 }

@@ -1,13 +1,11 @@
 #include "app/GameStateDump.h"
 
 #include "core/Save.h"
+#include "data/AssetKinds.h"
 #include "economy/AssetManager.h"
 #include "time/TimeManager.h"
 
 namespace {
-
-constexpr const char* KIND_NAMES[] = {"Alba",      "Deer",    "TreeDeco",  "Interior",
-                                      "Happiness", "Factory", "ChainStore"};
 
 nlohmann::ordered_json DumpWorker(const AlbaData& alba) {
     return {{"index", alba.Index()},
@@ -23,17 +21,17 @@ nlohmann::ordered_json DumpWorker(const AlbaData& alba) {
 
 nlohmann::ordered_json DumpAssets(const AssetData& assets) {
     nlohmann::ordered_json kinds = nlohmann::ordered_json::object();
-    for (int k = 1; k <= ToInt(eAssetType::ChainStore); ++k) {
-        const auto type = static_cast<eAssetType>(k);
+    for (const AssetKind& kind : AssetKinds::Assets()) {
+        const eAssetType type = kind.type;
         nlohmann::ordered_json items = nlohmann::ordered_json::array();
-        for (int i = 0; i < AssetData::ItemCount(type); ++i) {
+        for (int i = 0; i < kind.count; ++i) {
             items.push_back({{"value", assets.GetAssetEarnedPrice(type, i)},
                              {"buff", assets.GetAssetGiftBuff(type, i)},
                              {"owned", assets.IsAssetPurchased(type, i)}});
         }
         const AssetManager* manager = AssetManager::Instance();
-        kinds[KIND_NAMES[k]] = {{"earning", manager != nullptr && manager->IsEarning(type)},
-                                {"items", items}};
+        kinds[std::string(kind.name)] = {{"earning", manager != nullptr && manager->IsEarning(type)},
+                                         {"items", items}};
     }
     return kinds;
 }

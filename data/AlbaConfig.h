@@ -12,6 +12,8 @@ public:
     static constexpr int ALBA_AUTO_SELL_OPEN_LEVEL = 15;
     static constexpr int AUTOSELL_TIME_WITH_MANA = 120;        // minutes
     static constexpr int AUTOSELL_TIME_WITH_GOLDENMANA = 360;  // minutes
+    // The highest level gold can buy: from here the level-up price, a float power of 1.05, is infinite.
+    static constexpr int ALBA_MAX_LEVEL = 1819;
 
     // Exact decimal values, unlike the single-precision asset tables.
     static constexpr std::array<double, ALBA_CNT> ALBA_COST{1e5,  1e6,  1e7,  1e8,  1e9, 1e10,

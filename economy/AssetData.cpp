@@ -13,85 +13,31 @@ namespace {
 constexpr int HAPPINESS_OWNED_LEVEL = 30;
 constexpr int ALBA_LV20_BUFF_LEVEL = 20;
 
-// The stored keys of one asset kind, built once.
+// The stored keys of one asset kind, built once so the per-second writes build no strings. A kind
+// without a family of keys (no buff, no first-purchase flag) has an empty list.
 struct KindKeys {
     std::vector<std::string> earnedPrice;
     std::vector<std::string> giftBuff;
     std::vector<std::string> havePurchased;
 };
 
-// A kind without a family of keys (no buff, no first-purchase flag) has an empty list.
-std::vector<std::string> KeyList(std::string_view base, int count) {
-    return base.empty() ? std::vector<std::string>{} : SaveKey::IndexedKeys(base, count);
+std::vector<std::string> KeyList(std::string_view stem, int count) {
+    return stem.empty() ? std::vector<std::string>{} : SaveKey::IndexedKeys(stem, count);
 }
 
-KindKeys MakeKeys(eAssetType type, std::string_view earned, std::string_view buff,
-                  std::string_view purchased) {
-    const int count = AssetData::ItemCount(type);
-    return KindKeys{KeyList(earned, count), KeyList(buff, count), KeyList(purchased, count)};
+std::array<KindKeys, AssetKinds::KIND_CNT> MakeKeys() {
+    std::array<KindKeys, AssetKinds::KIND_CNT> keys;
+    for (const AssetKind& kind : AssetKinds::All()) {
+        keys[static_cast<size_t>(ToInt(kind.type))] = {KeyList(kind.earnedPriceKey, kind.count),
+                                                       KeyList(kind.giftBuffKey, kind.count),
+                                                       KeyList(kind.havePurchasedKey, kind.count)};
+    }
+    return keys;
 }
 
 const KindKeys& KeysOf(eAssetType type) {
-    static const std::array<KindKeys, 7> keys{
-        KindKeys{},
-        MakeKeys(eAssetType::Deer, SaveKey::Deer_Earned_Price, SaveKey::Deer_Gift_Buff,
-                 SaveKey::Deer_Have_Purchased),
-        MakeKeys(eAssetType::TreeDeco, SaveKey::TreeDeco_Earned_Price, SaveKey::TreeDeco_Gift_Buff,
-                 SaveKey::TreeDeco_Have_Purchased),
-        MakeKeys(eAssetType::Interior, SaveKey::Interior_Earned_Price, SaveKey::Interior_Gift_Buff,
-                 SaveKey::Interior_Have_Purchased),
-        MakeKeys(eAssetType::Happiness, SaveKey::Happiness_Earned_Price, {},
-                 SaveKey::Happiness_Have_Purchased),
-        MakeKeys(eAssetType::Factory, SaveKey::Factory_Earned_Price, SaveKey::Factory_Gift_Buff,
-                 SaveKey::Factory_Have_Purchased),
-        MakeKeys(eAssetType::ChainStore, SaveKey::ChainStore_Earned_Price, {}, {}),
-    };
+    static const std::array<KindKeys, AssetKinds::KIND_CNT> keys = MakeKeys();
     return keys[static_cast<size_t>(ToInt(type))];
-}
-
-double EarnedPerSec(eAssetType type, int index) {
-    switch (type) {
-        case eAssetType::Deer:
-            return Config::GetDeerEarnedPerSec(index);
-        case eAssetType::TreeDeco:
-            return Config::GetTreeDecoEarnedPerSec(index);
-        case eAssetType::Interior:
-            return Config::GetInteriorEarnedPerSec(index);
-        case eAssetType::Happiness:
-            return Config::GetHappinessEarnedPerSec(index);
-        case eAssetType::Factory:
-            return Config::GetFactoryEarnedPerSec(index);
-        case eAssetType::ChainStore:
-            return Config::GetChainStoreEarnedPerSec(index);
-        case eAssetType::Alba:
-            break;
-    }
-    return 0.0;
-}
-
-double PurchasePrice(eAssetType type, int index) {
-    return type == eAssetType::ChainStore ? Config::CHAINSTORE_PRICE[static_cast<size_t>(index)]
-                                          : Config::GetOldPrice(type, index);
-}
-
-struct BuffRule {
-    float increment;
-    float cap;
-};
-
-BuffRule BuffRuleOf(eAssetType type) {
-    switch (type) {
-        case eAssetType::Deer:
-            return {Config::INCREASE_DEER_GIFT_BUFF_TICK, Config::MAX_DEER_GIFT_BUFF};
-        case eAssetType::TreeDeco:
-            return {Config::INCREASE_TREE_DECO_GIFT_BUFF_TICK, Config::MAX_TREE_DECO_GIFT_BUFF};
-        case eAssetType::Interior:
-            return {Config::INCREASE_INTERIOR_GIFT_BUFF_TICK, Config::MAX_INTERIOR_GIFT_BUFF};
-        case eAssetType::Factory:
-            return {Config::INCREASE_FACTORY_GIFT_BUFF_TICK, Config::MAX_FACTORY_GIFT_BUFF};
-        default:
-            return {0.0f, 0.0f};
-    }
 }
 
 bool SavingPaused() {
@@ -103,6 +49,12 @@ bool ValidIndex(eAssetType type, int index) {
     return index >= 0 && index < AssetData::ItemCount(type);
 }
 
+// A kind whose items have a value: every kind but the workers.
+bool HoldsValues(eAssetType type) {
+    const AssetKind* kind = AssetKinds::Find(type);
+    return kind != nullptr && kind->earning != eEarningRule::None;
+}
+
 }  // namespace
 
 AssetData::AssetData() {
@@ -111,46 +63,22 @@ AssetData::AssetData() {
         _albaDatas.emplace_back(i, 0, 0, 0, AlbaConfig::DEFAULT_TIME_TO_MAKE_GIFT[static_cast<size_t>(i)], 0,
                                 0);
     }
+    for (const AssetKind& kind : AssetKinds::Assets()) {
+        const auto k = static_cast<size_t>(ToInt(kind.type));
+        _earnedPrice[k].assign(static_cast<size_t>(kind.count), 0.0);
+        _giftBuff[k].assign(kind.HasGiftBuff() ? static_cast<size_t>(kind.count) : 0, 0.0f);
+    }
 }
 
 int AssetData::ItemCount(eAssetType type) {
-    switch (type) {
-        case eAssetType::Alba:
-            return AlbaConfig::ALBA_CNT;
-        case eAssetType::Deer:
-            return Config::DEER_CNT;
-        case eAssetType::TreeDeco:
-            return Config::TREE_DECO_CNT;
-        case eAssetType::Interior:
-            return Config::INTERIOR_CNT;
-        case eAssetType::Happiness:
-            return Config::HAPPINESS_CNT;
-        case eAssetType::Factory:
-            return Config::FACTORY_CNT;
-        case eAssetType::ChainStore:
-            return Config::CHAINSTORE_CNT;
-    }
-    return 0;
+    const AssetKind* kind = AssetKinds::Find(type);
+    return kind != nullptr ? kind->count : 0;
 }
 
 std::span<double> AssetData::Values(eAssetType type) {
-    switch (type) {
-        case eAssetType::Deer:
-            return _deerEarnedPrice;
-        case eAssetType::TreeDeco:
-            return _treeDecoEarnedPrice;
-        case eAssetType::Interior:
-            return _interiorEarnedPrice;
-        case eAssetType::Happiness:
-            return _happinessEarnedPrice;
-        case eAssetType::Factory:
-            return _factoryEarnedPrice;
-        case eAssetType::ChainStore:
-            return _chainStoreEarnedPrice;
-        case eAssetType::Alba:
-            break;
-    }
-    return {};
+    return AssetKinds::Find(type) != nullptr
+               ? std::span<double>(_earnedPrice[static_cast<size_t>(ToInt(type))])
+               : std::span<double>();
 }
 
 std::span<const double> AssetData::EarnedPrices(eAssetType type) const {
@@ -158,18 +86,12 @@ std::span<const double> AssetData::EarnedPrices(eAssetType type) const {
 }
 
 std::span<float> AssetData::Buffs(eAssetType type) {
-    switch (type) {
-        case eAssetType::Deer:
-            return _deerGiftBuff;
-        case eAssetType::TreeDeco:
-            return _treeDecoGiftBuff;
-        case eAssetType::Interior:
-            return _interiorGiftBuff;
-        case eAssetType::Factory:
-            return _factoryGiftBuff;
-        default:
-            return {};
-    }
+    return AssetKinds::Find(type) != nullptr ? std::span<float>(_giftBuff[static_cast<size_t>(ToInt(type))])
+                                             : std::span<float>();
+}
+
+std::span<const float> AssetData::Buffs(eAssetType type) const {
+    return const_cast<AssetData*>(this)->Buffs(type);
 }
 
 void AssetData::Load() {
@@ -183,14 +105,16 @@ void AssetData::Load() {
                                 AlbaConfig::DEFAULT_TIME_TO_MAKE_GIFT[ii],
                                 prefs.GetInt(SaveKey::Indexed(SaveKey::AlbaMadeGiftCnt, i), 0),
                                 prefs.GetInt(SaveKey::Indexed(SaveKey::AlbaCollectableGiftCnt, i), 0));
-        _happinessEarnedPrice[ii] =
+        Values(eAssetType::Happiness)[ii] =
             GameServices::ReadFiniteDouble(KeysOf(eAssetType::Happiness).earnedPrice[ii]);
     }
-    for (eAssetType type : {eAssetType::Deer, eAssetType::TreeDeco, eAssetType::Interior, eAssetType::Factory,
-                            eAssetType::ChainStore}) {
-        const KindKeys& keys = KeysOf(type);
-        std::span<double> values = Values(type);
-        std::span<float> buffs = Buffs(type);
+    for (const AssetKind& kind : AssetKinds::Assets()) {
+        if (kind.type == eAssetType::Happiness) {
+            continue;  // read with its worker above
+        }
+        const KindKeys& keys = KeysOf(kind.type);
+        std::span<double> values = Values(kind.type);
+        std::span<float> buffs = Buffs(kind.type);
         for (size_t i = 0; i < values.size(); ++i) {
             values[i] = GameServices::ReadFiniteDouble(keys.earnedPrice[i]);
             if (!buffs.empty()) {
@@ -231,16 +155,11 @@ void AssetData::SaveChainStore() {
 bool AssetData::PurchaseAssetAndCheckHavePurchased(eAssetType type, int index) {
     IncreaseAssetEarnedPrice(type, index);
     IncreaseAssetGiftBuff(type, index);
-    const KindKeys& keys = KeysOf(type);
-    if (keys.havePurchased.empty() || !ValidIndex(type, index)) {
+    if (!ValidIndex(type, index) || KeysOf(type).havePurchased.empty() || HasEverPurchased(type, index)) {
         return false;
     }
     store::Preferences& prefs = GameServices::Prefs();
-    const std::string& key = keys.havePurchased[static_cast<size_t>(index)];
-    if (prefs.GetBool(key, false)) {
-        return false;
-    }
-    prefs.SetBool(key, true);
+    prefs.SetBool(KeysOf(type).havePurchased[static_cast<size_t>(index)], true);
     prefs.Flush();
     if (Save* save = Save::Instance()) {
         save->firstPurchased.Invoke(type, index);
@@ -248,16 +167,21 @@ bool AssetData::PurchaseAssetAndCheckHavePurchased(eAssetType type, int index) {
     return true;
 }
 
-void AssetData::IncreaseAssetEarnedPrice(eAssetType type, int index) {
-    if (SavingPaused() || !ValidIndex(type, index)) {
-        return;
+bool AssetData::HasEverPurchased(eAssetType type, int index) const {
+    if (!ValidIndex(type, index)) {
+        return false;
     }
-    std::span<double> values = Values(type);
-    if (values.empty()) {
+    const std::vector<std::string>& keys = KeysOf(type).havePurchased;
+    return !keys.empty() && GameServices::Prefs().GetBool(keys[static_cast<size_t>(index)], false);
+}
+
+void AssetData::IncreaseAssetEarnedPrice(eAssetType type, int index) {
+    if (SavingPaused() || !HoldsValues(type) || !ValidIndex(type, index)) {
         return;
     }
     const auto i = static_cast<size_t>(index);
-    values[i] += EarnedPerSec(type, index);
+    std::span<double> values = Values(type);
+    values[i] += AssetKinds::Of(type).EarnedPerSec(index);
     GameServices::Prefs().SetDouble(KeysOf(type).earnedPrice[i], values[i]);
 }
 
@@ -270,14 +194,14 @@ void AssetData::IncreaseAssetGiftBuff(eAssetType type, int index) {
         return;
     }
     const auto i = static_cast<size_t>(index);
-    const BuffRule rule = BuffRuleOf(type);
-    buffs[i] = std::min(buffs[i] + rule.increment, rule.cap);
+    const AssetKind& kind = AssetKinds::Of(type);
+    buffs[i] = std::min(buffs[i] + kind.giftBuffTick, kind.maxGiftBuff);
     GameServices::Prefs().SetFloat(KeysOf(type).giftBuff[i], buffs[i]);
 }
 
 void AssetData::SellAsset(eAssetType type, int index) {
-    const bool sellable = type != eAssetType::ChainStore && type != eAssetType::Alba;
-    if (sellable) {
+    const AssetKind* kind = AssetKinds::Find(type);
+    if (kind != nullptr && kind->sellable) {
         if (!ValidIndex(type, index)) {
             return;
         }
@@ -288,7 +212,7 @@ void AssetData::SellAsset(eAssetType type, int index) {
         }
         store::Preferences& prefs = GameServices::Prefs();
         if (Save* save = Save::Instance()) {
-            save->AddTeddy(PurchasePrice(type, index) + values[i], false);
+            save->AddTeddy(kind->Price(index) + values[i], false);
         }
         values[i] = 0.0;
         prefs.SetDouble(KeysOf(type).earnedPrice[i], 0.0);
@@ -308,14 +232,15 @@ void AssetData::PurchaseChainStore(int index) {
         return;
     }
     const auto i = static_cast<size_t>(index);
-    _chainStoreEarnedPrice[i] = Config::GetChainStoreEarnedPerSec(index);
+    std::span<double> tills = Values(eAssetType::ChainStore);
+    tills[i] = Config::GetChainStoreEarnedPerSec(index);
     store::Preferences& prefs = GameServices::Prefs();
-    prefs.SetDouble(KeysOf(eAssetType::ChainStore).earnedPrice[i], _chainStoreEarnedPrice[i]);
+    prefs.SetDouble(KeysOf(eAssetType::ChainStore).earnedPrice[i], tills[i]);
     prefs.Flush();
 }
 
 bool AssetData::IsAssetPurchased(eAssetType type, int index) const {
-    if (type == eAssetType::Alba || !ValidIndex(type, index)) {
+    if (!HoldsValues(type) || !ValidIndex(type, index)) {
         return false;
     }
     const double value = EarnedPrices(type)[static_cast<size_t>(index)];
@@ -326,14 +251,14 @@ bool AssetData::IsAssetPurchased(eAssetType type, int index) const {
 }
 
 double AssetData::GetAssetEarnedPrice(eAssetType type, int index) const {
-    if (type == eAssetType::Alba || !ValidIndex(type, index)) {
+    if (!HoldsValues(type) || !ValidIndex(type, index)) {
         return 0.0;
     }
     return EarnedPrices(type)[static_cast<size_t>(index)];
 }
 
 float AssetData::GetAssetGiftBuff(eAssetType type, int index) const {
-    std::span<float> buffs = const_cast<AssetData*>(this)->Buffs(type);
+    std::span<const float> buffs = Buffs(type);
     if (buffs.empty() || !ValidIndex(type, index)) {
         return 0.0f;
     }
@@ -345,92 +270,98 @@ int AssetData::GetAssetPurchasedCount(eAssetType type) const {
     return static_cast<int>(std::count_if(values.begin(), values.end(), [](double v) { return v > 0.0; }));
 }
 
-namespace {
-double SumOwnedPrices(std::span<const double> values, eAssetType type) {
+double AssetData::TotalPurchasePrice(eAssetType type) const {
+    const std::span<const double> values = EarnedPrices(type);
     double total = 0.0;
     for (size_t i = 0; i < values.size(); ++i) {
         if (values[i] > 0.0) {
-            total += PurchasePrice(type, static_cast<int>(i));
+            total += AssetKinds::Of(type).Price(static_cast<int>(i));
         }
     }
     return total;
 }
 
-double Sum(std::span<const double> values) {
+double AssetData::TotalEarnedPrice(eAssetType type) const {
     double total = 0.0;
-    for (double v : values) {
+    for (double v : EarnedPrices(type)) {
         total += v;
     }
     return total;
 }
 
-float Sum(std::span<const float> values) {
+float AssetData::TotalGiftBuff(eAssetType type) const {
     float total = 0.0f;
-    for (float v : values) {
+    for (float v : Buffs(type)) {
         total += v;
     }
     return total;
 }
-}  // namespace
 
 double AssetData::DeerTotalPurchasePrice() const {
-    return SumOwnedPrices(_deerEarnedPrice, eAssetType::Deer);
+    return TotalPurchasePrice(eAssetType::Deer);
 }
 double AssetData::TreeDecoTotalPurchasePrice() const {
-    return SumOwnedPrices(_treeDecoEarnedPrice, eAssetType::TreeDeco);
+    return TotalPurchasePrice(eAssetType::TreeDeco);
 }
 double AssetData::InteriorTotalPurchasePrice() const {
-    return SumOwnedPrices(_interiorEarnedPrice, eAssetType::Interior);
+    return TotalPurchasePrice(eAssetType::Interior);
 }
 double AssetData::HappinessTotalPurchasePrice() const {
-    return SumOwnedPrices(_happinessEarnedPrice, eAssetType::Happiness);
+    return TotalPurchasePrice(eAssetType::Happiness);
 }
 double AssetData::FactoryTotalPurchasePrice() const {
-    return SumOwnedPrices(_factoryEarnedPrice, eAssetType::Factory);
+    return TotalPurchasePrice(eAssetType::Factory);
 }
 double AssetData::ChainStoreTotalPurchasePrice() const {
-    return SumOwnedPrices(_chainStoreEarnedPrice, eAssetType::ChainStore);
+    return TotalPurchasePrice(eAssetType::ChainStore);
 }
 
 double AssetData::DeerTotalEarnedPrice() const {
-    return Sum(_deerEarnedPrice);
+    return TotalEarnedPrice(eAssetType::Deer);
 }
 double AssetData::TreeDecoTotalEarnedPrice() const {
-    return Sum(_treeDecoEarnedPrice);
+    return TotalEarnedPrice(eAssetType::TreeDeco);
 }
 double AssetData::InteriorTotalEarnedPrice() const {
-    return Sum(_interiorEarnedPrice);
+    return TotalEarnedPrice(eAssetType::Interior);
 }
 double AssetData::HappinessTotalEarnedPrice() const {
-    return Sum(_happinessEarnedPrice);
+    return TotalEarnedPrice(eAssetType::Happiness);
 }
 double AssetData::FactoryTotalEarnedPrice() const {
-    return Sum(_factoryEarnedPrice);
+    return TotalEarnedPrice(eAssetType::Factory);
 }
 double AssetData::ChainStoreTotalEarnedPrice() const {
-    return Sum(_chainStoreEarnedPrice);
+    return TotalEarnedPrice(eAssetType::ChainStore);
 }
 
 float AssetData::DeerTotalGiftBuff() const {
-    return Sum(_deerGiftBuff);
+    return TotalGiftBuff(eAssetType::Deer);
 }
 float AssetData::TreeDecoTotalGiftBuff() const {
-    return Sum(_treeDecoGiftBuff);
+    return TotalGiftBuff(eAssetType::TreeDeco);
 }
 float AssetData::InteriorTotalGiftBuff() const {
-    return Sum(_interiorGiftBuff);
+    return TotalGiftBuff(eAssetType::Interior);
 }
 float AssetData::FactoryTotalGiftBuff() const {
-    return Sum(_factoryGiftBuff);
+    return TotalGiftBuff(eAssetType::Factory);
 }
 
+// Chain-store tills are money waiting to be collected, not the worth of an asset. The kinds are added
+// in this order so the double sum keeps its last bits.
 double AssetData::TotalEarnedPrice() const {
     return TreeDecoTotalEarnedPrice() + InteriorTotalEarnedPrice() + DeerTotalEarnedPrice() +
            HappinessTotalEarnedPrice() + FactoryTotalEarnedPrice();
 }
 
+// Kinds without a buff add 0, in kind order as the single-precision sum always ran.
 float AssetData::TotalGiftBuff() const {
-    return DeerTotalGiftBuff() + TreeDecoTotalGiftBuff() + InteriorTotalGiftBuff() + FactoryTotalGiftBuff();
+    float total = 0.0f;
+    for (const AssetKind& kind : AssetKinds::Assets()) {
+        total += TotalGiftBuff(kind.type);
+    }
+    return total;
 }
 
 int AssetData::AlbaTotalLevel() const {

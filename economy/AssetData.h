@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/AlbaConfig.h"
-#include "data/Config.h"
+#include "data/AssetKinds.h"
 #include "data/GameEnums.h"
 #include "economy/AlbaData.h"
 #include "platform/engine/Event.h"
@@ -36,9 +36,16 @@ public:
     double GetAssetEarnedPrice(eAssetType type, int index) const;
     float GetAssetGiftBuff(eAssetType type, int index) const;
     int GetAssetPurchasedCount(eAssetType type) const;
+    // Whether the item was ever bought (its first-purchase flag); stays true after a sale.
+    bool HasEverPurchased(eAssetType type, int index) const;
     // The value array of a kind (empty for workers), as the earning processes walk it.
     std::span<const double> EarnedPrices(eAssetType type) const;
     static int ItemCount(eAssetType type);
+
+    // Sum of the prices of the kind's owned items, of the values of all its items, of its gift buffs.
+    double TotalPurchasePrice(eAssetType type) const;
+    double TotalEarnedPrice(eAssetType type) const;
+    float TotalGiftBuff(eAssetType type) const;
 
     double DeerTotalPurchasePrice() const;
     double TreeDecoTotalPurchasePrice() const;
@@ -77,17 +84,12 @@ public:
 private:
     std::span<double> Values(eAssetType type);
     std::span<float> Buffs(eAssetType type);
+    std::span<const float> Buffs(eAssetType type) const;
     void SaveValues(eAssetType type);
 
     std::vector<AlbaData> _albaDatas;
-    std::array<double, Config::DEER_CNT> _deerEarnedPrice{};
-    std::array<float, Config::DEER_CNT> _deerGiftBuff{};
-    std::array<double, Config::TREE_DECO_CNT> _treeDecoEarnedPrice{};
-    std::array<float, Config::TREE_DECO_CNT> _treeDecoGiftBuff{};
-    std::array<double, Config::INTERIOR_CNT> _interiorEarnedPrice{};
-    std::array<float, Config::INTERIOR_CNT> _interiorGiftBuff{};
-    std::array<double, Config::HAPPINESS_CNT> _happinessEarnedPrice{};
-    std::array<double, Config::FACTORY_CNT> _factoryEarnedPrice{};
-    std::array<float, Config::FACTORY_CNT> _factoryGiftBuff{};
-    std::array<double, Config::CHAINSTORE_CNT> _chainStoreEarnedPrice{};
+    // By eAssetType: _deerEarnedPrice ... _chainStoreEarnedPrice, and the gift buffs of the kinds that
+    // have one (_deerGiftBuff ...), each as long as its kind's table, sized once; the workers' are empty.
+    std::array<std::vector<double>, AssetKinds::KIND_CNT> _earnedPrice;
+    std::array<std::vector<float>, AssetKinds::KIND_CNT> _giftBuff;
 };

@@ -3,12 +3,7 @@
 #include <algorithm>
 
 #include "core/Save.h"
-
-namespace {
-constexpr std::array<eAssetType, 6> EARNING_KINDS{eAssetType::Deer,     eAssetType::TreeDeco,
-                                                  eAssetType::Interior, eAssetType::Happiness,
-                                                  eAssetType::Factory,  eAssetType::ChainStore};
-}
+#include "data/AssetKinds.h"
 
 void AssetManager::Awake() {
     SetWantsUpdate(false);
@@ -27,8 +22,8 @@ void AssetManager::CheckEarnedProcess() {
     if (_save == nullptr) {
         return;
     }
-    for (eAssetType kind : EARNING_KINDS) {
-        CheckEarnedProcess(_save->GetAssetData().EarnedPrices(kind), kind);
+    for (const AssetKind& kind : AssetKinds::Assets()) {
+        CheckEarnedProcess(_save->GetAssetData().EarnedPrices(kind.type), kind.type);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/Singleton.h"
+#include "data/AssetKinds.h"
 #include "data/GameEnums.h"
 #include "platform/engine/Process.h"
 
@@ -28,5 +29,5 @@ private:
     engine::Process EarnProcess(eAssetType assetType);
 
     Save* _save = nullptr;
-    std::array<engine::ProcessHandle, 7> _processes{};
+    std::array<engine::ProcessHandle, AssetKinds::KIND_CNT> _processes{};
 };

@@ -166,14 +166,11 @@ void BuildSpriteManager(Runtime& runtime) {
     sprites->spr_mana = "icon_mana";
     sprites->spr_goldenMana = "icon_goldenmana";
     sprites->spr_santaIcon = "icon_santa";
-    sprites->spr_albaIcons = Numbered("alba_icon", 11);
-    sprites->spr_deerIcons = Numbered("deer", 7);
-    sprites->spr_treeDecoIcons = Numbered("treedeco", 7);
-    sprites->spr_interiorIcons = Numbered("interior", 13);
-    sprites->spr_happinessIcons = Numbered("happiness", 11);
-    sprites->spr_factoryIcons = Numbered("factory", 11);
-    sprites->spr_chainStoreSantaIcons = Numbered("chainstore_santa", 8);
-    sprites->spr_chainStoreBuildingIcons = Numbered("chainstore_building", 8);
+    for (const AssetKind& kind : AssetKinds::All()) {
+        sprites->spr_assetIcons[static_cast<size_t>(ToInt(kind.type))] = Numbered(kind.icon, kind.count);
+    }
+    const AssetKind& chainStore = AssetKinds::Of(eAssetType::ChainStore);
+    sprites->spr_chainStoreBuildingIcons = Numbered(chainStore.figure, chainStore.count);
     sprites->spr_giftMaxGages = {"gauge_gift", "gauge_gift_full"};
     sprites->spr_ads = "icon_ads";
     sprites->spr_autoClick = "icon_autoclick";

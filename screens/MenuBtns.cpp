@@ -6,6 +6,7 @@
 #include "core/Save.h"
 #include "core/Util.h"
 #include "data/AlbaConfig.h"
+#include "data/AssetKinds.h"
 #include "data/Config.h"
 #include "economy/AssetData.h"
 #include "platform/engine/GameObject.h"
@@ -16,32 +17,26 @@
 
 namespace {
 
-constexpr int NO_LOCK = -1;
-
-// One asset kind's part of the menu: its price table, cheapest price, mark, owned count, content lock.
+// The menu's part of one asset kind: its cheapest price, its mark and its owned count; the rest (price
+// table, item count, content lock) is the kind's row in AssetKinds.
 struct KindRow {
-    eAssetType type;
-    std::span<const double> prices;
+    const AssetKind& kind;
     double* minCost;
     engine::GameObject* mark;
     engine::Text* count;
-    int lockIndex;
 };
 
 std::array<KindRow, 6> KindRows(MenuBtns& m) {
+    using K = AssetKinds;
     return {{
-        {eAssetType::Deer, Config::DEER_PRICE, &m._deerMinCost, m._deerExclamation, m.txt_deerPurchased,
-         NO_LOCK},
-        {eAssetType::TreeDeco, Config::TREE_DECO_PRICE, &m._treeDecoMinCost, m._treeDecoExclamation,
-         m.txt_treeDecoPurchased, 0},
-        {eAssetType::Interior, Config::INTERIOR_PRICE, &m._interiorMinCost, m._interiorExclamation,
-         m.txt_interiorPurchased, 1},
-        {eAssetType::Happiness, Config::HAPPINESS_PRICE, &m._happinessMinCost, m._happinessExclamation,
-         m.txt_happinessPurchased, 2},
-        {eAssetType::Factory, Config::FACTORY_PRICE, &m._factoryMinCost, m._factoryExclamation,
-         m.txt_factoryPurchased, 3},
-        {eAssetType::ChainStore, Config::CHAINSTORE_PRICE, &m._chainStoreMinCost, m._chainStoreExclamation,
-         m.txt_chainStorePurchased, 4},
+        {K::Of(eAssetType::Deer), &m._deerMinCost, m._deerExclamation, m.txt_deerPurchased},
+        {K::Of(eAssetType::TreeDeco), &m._treeDecoMinCost, m._treeDecoExclamation, m.txt_treeDecoPurchased},
+        {K::Of(eAssetType::Interior), &m._interiorMinCost, m._interiorExclamation, m.txt_interiorPurchased},
+        {K::Of(eAssetType::Happiness), &m._happinessMinCost, m._happinessExclamation,
+         m.txt_happinessPurchased},
+        {K::Of(eAssetType::Factory), &m._factoryMinCost, m._factoryExclamation, m.txt_factoryPurchased},
+        {K::Of(eAssetType::ChainStore), &m._chainStoreMinCost, m._chainStoreExclamation,
+         m.txt_chainStorePurchased},
     }};
 }
 
@@ -111,7 +106,7 @@ void MenuBtns::UpdateMinCost() {
     }
     UpdateAlbaMinCost();
     for (const KindRow& row : KindRows(*this)) {
-        *row.minCost = GetMinCost(row.prices, row.type);
+        *row.minCost = GetMinCost(row.kind.prices, row.kind.type);
     }
 }
 
@@ -166,8 +161,8 @@ void MenuBtns::UpdatePurchasedCountText() {
     const AssetData& assets = _save->GetAssetData();
     for (const KindRow& row : KindRows(*this)) {
         if (row.count != nullptr) {
-            row.count->SetText("( " + std::to_string(assets.GetAssetPurchasedCount(row.type)) + " / " +
-                               std::to_string(row.prices.size()) + " )");
+            row.count->SetText("( " + std::to_string(assets.GetAssetPurchasedCount(row.kind.type)) + " / " +
+                               std::to_string(row.kind.prices.size()) + " )");
         }
     }
 }
@@ -182,7 +177,7 @@ bool MenuBtns::CheckExclamationMark() {
     bool any = Marked(_albaEmployMinCost, gold);
     Show(_albaExclamation, any);
     for (const KindRow& row : KindRows(*this)) {
-        const bool marked = Marked(*row.minCost, gold) && !IsLocked(row.lockIndex, made);
+        const bool marked = Marked(*row.minCost, gold) && !IsLocked(row.kind.contentLock, made);
         Show(row.mark, marked);
         any = any || marked;
     }

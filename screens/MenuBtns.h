@@ -26,10 +26,6 @@ public:
     static constexpr int TOTAL_GIFT_FONT_GROWTH = 4;
     static constexpr std::string_view TOTAL_GIFT_TERM = "TotalGiftCntFromAlbas";
 
-    // The kind each content lock opens, in the order of Config::CONTENT_LOCK_OPEN_CONDITION_CNT.
-    static constexpr eAssetType LOCKED_KINDS[] = {eAssetType::TreeDeco, eAssetType::Interior,
-                                                  eAssetType::Happiness, eAssetType::Factory,
-                                                  eAssetType::ChainStore};
     // Whether the kind of content lock `lockIndex` is still closed with `totalMadeGiftCnt` gifts made.
     static bool IsLocked(int lockIndex, int totalMadeGiftCnt);
 

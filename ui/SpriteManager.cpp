@@ -27,23 +27,11 @@ std::string SpriteManager::GetWealthIcon(eWealthType type) const {
 }
 
 std::string SpriteManager::GetAssetIcon(eAssetType type, int index) const {
-    switch (type) {
-        case eAssetType::Alba:
-            return ElementOr(spr_albaIcons, index);
-        case eAssetType::Deer:
-            return ElementOr(spr_deerIcons, index);
-        case eAssetType::TreeDeco:
-            return ElementOr(spr_treeDecoIcons, index);
-        case eAssetType::Interior:
-            return ElementOr(spr_interiorIcons, index);
-        case eAssetType::Happiness:
-            return ElementOr(spr_happinessIcons, index);
-        case eAssetType::Factory:
-            return ElementOr(spr_factoryIcons, index);
-        case eAssetType::ChainStore:
-            return ElementOr(spr_chainStoreSantaIcons, index);
+    const int kind = ToInt(type);
+    if (kind < 0 || kind >= AssetKinds::KIND_CNT) {
+        return {};
     }
-    return {};
+    return ElementOr(spr_assetIcons[static_cast<size_t>(kind)], index);
 }
 
 std::string SpriteManager::GetGiftMaxGage(bool isMax) const {

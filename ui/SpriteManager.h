@@ -1,10 +1,12 @@
 // Hands out the pictures of currencies and assets (sprite names) and the three upgrade-slot colours.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "core/Singleton.h"
+#include "data/AssetKinds.h"
 #include "data/GameEnums.h"
 #include "platform/engine/Math.h"
 
@@ -20,13 +22,9 @@ public:
     std::string spr_mana;
     std::string spr_goldenMana;
     std::string spr_santaIcon;
-    std::vector<std::string> spr_albaIcons;
-    std::vector<std::string> spr_deerIcons;
-    std::vector<std::string> spr_treeDecoIcons;
-    std::vector<std::string> spr_interiorIcons;
-    std::vector<std::string> spr_happinessIcons;
-    std::vector<std::string> spr_factoryIcons;
-    std::vector<std::string> spr_chainStoreSantaIcons;
+    // The item pictures of each kind, by eAssetType: spr_albaIcons, spr_deerIcons, spr_treeDecoIcons,
+    // spr_interiorIcons, spr_happinessIcons, spr_factoryIcons and spr_chainStoreSantaIcons.
+    std::array<std::vector<std::string>, AssetKinds::KIND_CNT> spr_assetIcons;
     std::vector<std::string> spr_chainStoreBuildingIcons;
     // [0] the normal gauge, [1] the full one.
     std::vector<std::string> spr_giftMaxGages;

@@ -29,6 +29,11 @@ TEST(DebugCommandsValidate, RejectsMalformedCommands) {
         {{"levelup", "11"}, "no worker 11"},
         {{"delete-all", "now"}, "usage"},
         {{"set-fever", "high"}, "not valid"},
+        {{"set-alba-levels", "1819"}, ""},
+        {{"set-alba-levels", "0"}, ""},
+        {{"set-alba-levels", "1820"}, "worker levels go from 0 to 1819"},
+        {{"set-alba-levels", "2147483647"}, "worker levels go from 0 to 1819"},
+        {{"set-alba-levels", "-1"}, "worker levels go from 0 to 1819"},
     };
     for (const Case& c : cases) {
         const std::string reason = DebugCommands::Validate(c.args);
@@ -92,6 +97,25 @@ TEST_F(DebugCommandsTest, SetLevelsHiresEveryWorker) {
     }
     EXPECT_EQ(assets().AlbaLv20BuffPercent(), 660);
     EXPECT_EQ(save().GPC(), save().GPCwithBuff());
+}
+
+TEST_F(DebugCommandsTest, ARefusedLevelChangesNothing) {
+    EXPECT_FALSE(Run({"set-alba-levels", "2147483647"}));
+    EXPECT_NE(error.find("0 to 1819"), std::string::npos) << error;
+    EXPECT_EQ(assets().AlbaTotalLevel(), 0);
+    EXPECT_FALSE(prefs.HasKey("AlbaLv0"));
+}
+
+TEST_F(DebugCommandsTest, BuySellAndLevelUpTakeTheShopsPath) {
+    ASSERT_TRUE(Run({"add-teddy", "1e23"}));
+    ASSERT_TRUE(Run({"buy", "ChainStore", "0"}));
+    EXPECT_EQ(assets().GetAssetEarnedPrice(eAssetType::ChainStore, 0), Config::CHAINSTORE_EARNED_PER_SEC[0]);
+    EXPECT_EQ(save().Teddy(), 1e23 - Config::CHAINSTORE_PRICE[0]);
+    EXPECT_TRUE(AssetManager::Instance()->IsEarning(eAssetType::ChainStore));
+    // A chain store is never sold; the command says so by changing nothing.
+    ASSERT_TRUE(Run({"sell", "ChainStore", "0"}));
+    EXPECT_TRUE(assets().IsAssetPurchased(eAssetType::ChainStore, 0));
+    EXPECT_FALSE(Run({"buy", "Alba", "0"}));
 }
 
 TEST_F(DebugCommandsTest, MadeGiftsOpenTheLaterShops) {

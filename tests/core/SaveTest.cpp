@@ -157,6 +157,31 @@ TEST_F(SaveTest, ManaReportsTheBalanceToItsAchievementOnAddOnly) {
     EXPECT_EQ(save().GetAchievementData().Item(eAchievementConditionType::HaveGoldenMana).ValueCount(), 4);
 }
 
+// Mana and golden mana are written the moment they change, without waiting for a save; the flush
+// comes with the next save.
+TEST_F(SaveTest, ManaChangesAreWrittenToTheStoreAtOnce) {
+    StartGame();
+    struct Step {
+        const char* what;
+        void (Save::*change)(int);
+        int by;
+        const char* key;
+        int stored;
+    };
+    const Step steps[] = {
+        {"add mana", &Save::AddMana, 7, "Mana", 7},
+        {"subtract mana", &Save::SubtractMana, 2, "Mana", 5},
+        {"add golden mana", &Save::AddGoldenMana, 3, "GoldenMana", 3},
+        {"subtract golden mana", &Save::SubtractGoldenMana, 1, "GoldenMana", 2},
+    };
+    const int flushes = prefs.FlushCount();
+    for (const Step& s : steps) {
+        (save().*s.change)(s.by);
+        EXPECT_EQ(prefs.GetInt(s.key, -1), s.stored) << s.what;
+    }
+    EXPECT_EQ(prefs.FlushCount(), flushes);
+}
+
 TEST_F(SaveTest, ManaChangesRefreshTheReadOuts) {
     StartGame();
     int refreshes = 0;

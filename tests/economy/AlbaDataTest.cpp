@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "data/AlbaConfig.h"
 #include "support/GameFixture.h"
 
@@ -115,6 +117,17 @@ TEST_F(AlbaDataTest, AFullWorkerMakesNoMoreGifts) {
     EXPECT_EQ(prefs.GetInt("AlbaCollectableGiftCnt0"), 10);
 }
 
+// The level-up price is a float power of 1.05: past the highest level it no longer has a finite price.
+TEST(AlbaDataMaxLevel, TheHighestLevelIsTheLastOneGoldCanBuy) {
+    for (int i = 0; i < AlbaConfig::ALBA_CNT; ++i) {
+        const float makeTime = AlbaConfig::DEFAULT_TIME_TO_MAKE_GIFT[static_cast<size_t>(i)];
+        const AlbaData below(i, AlbaConfig::ALBA_MAX_LEVEL - 1, 1, 1, makeTime, 0, 0);
+        const AlbaData top(i, AlbaConfig::ALBA_MAX_LEVEL, 1, 1, makeTime, 0, 0);
+        EXPECT_TRUE(std::isfinite(below.LevelUpCost())) << "worker " << i;
+        EXPECT_TRUE(std::isinf(top.LevelUpCost())) << "worker " << i;
+    }
+}
+
 TEST_F(AlbaDataTest, CollectingPaysTheGiftPrice) {
     StartGame();
     RunSeconds(2.1);  // the game-start event prices every gift
@@ -131,6 +144,7 @@ TEST_F(AlbaDataTest, CollectingPaysTheGiftPrice) {
     };
     const Step steps[] = {
         {4, 2, 4 * 4000.0},                       // some
+        {3, 2, 4 * 4000.0},                       // one more than waits: nothing
         {5, 2, 4 * 4000.0},                       // more than wait: nothing
         {-1, 2, 4 * 4000.0}, {0, 0, 6 * 4000.0},  // all
         {0, 0, 6 * 4000.0},                       // all of none pays 0

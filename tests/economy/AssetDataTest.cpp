@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "data/AssetKinds.h"
 #include "data/Config.h"
 #include "economy/AssetManager.h"
+#include "economy/Trade.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -16,16 +18,12 @@ protected:
         RunSeconds(2.1);
     }
 
-    // The shop's order: test the gold, take the price, record the purchase, re-check the earnings.
+    // Buys through the shops' own operation, with the gold for it given first. True on a first purchase.
     bool Buy(eAssetType type, int index) {
-        const bool first = assets().PurchaseAssetAndCheckHavePurchased(type, index);
-        AssetManager::Instance()->CheckEarnedProcess();
-        return first;
+        save().AddTeddy(AssetKinds::Of(type).Price(index), false);
+        return Trade::BuyAsset(save(), type, index) == eTradeResult::FirstPurchase;
     }
-    void Sell(eAssetType type, int index) {
-        assets().SellAsset(type, index);
-        AssetManager::Instance()->CheckEarnedProcess();
-    }
+    void Sell(eAssetType type, int index) { Trade::SellAsset(save(), type, index); }
 };
 
 TEST_F(AssetDataTest, BuyingSetsValueAndCappedBuffOnce) {
@@ -126,20 +124,23 @@ TEST_F(AssetDataTest, IgnoredRequests) {
 }
 
 TEST_F(AssetDataTest, HappinessCountsAsOwnedOnlyFromWorkerLevelThirty) {
-    AlbaData& worker = assets().Alba(2);
-    for (int i = 0; i < 25; ++i) {
-        worker.LevelUp();
-    }
     Buy(eAssetType::Happiness, 2);
     RunSeconds(1.05);
     EXPECT_EQ(assets().GetAssetEarnedPrice(eAssetType::Happiness, 2),
               2 * Config::GetHappinessEarnedPerSec(2));
-    EXPECT_FALSE(assets().IsAssetPurchased(eAssetType::Happiness, 2));
-    EXPECT_EQ(assets().GetAssetPurchasedCount(eAssetType::Happiness), 1);
-    for (int i = 0; i < 5; ++i) {
-        worker.LevelUp();
+    struct Case {
+        int workerLevel;
+        bool owned;
+    };
+    AlbaData& worker = assets().Alba(2);
+    for (const Case c : {Case{25, false}, Case{29, false}, Case{30, true}, Case{31, true}}) {
+        while (worker.Level() < c.workerLevel) {
+            worker.LevelUp();
+        }
+        EXPECT_EQ(assets().IsAssetPurchased(eAssetType::Happiness, 2), c.owned) << "level " << c.workerLevel;
+        // The count and the earning go by the value alone.
+        EXPECT_EQ(assets().GetAssetPurchasedCount(eAssetType::Happiness), 1) << "level " << c.workerLevel;
     }
-    EXPECT_TRUE(assets().IsAssetPurchased(eAssetType::Happiness, 2));
 }
 
 TEST_F(AssetDataTest, PausedSavingTakesNoValueOrBuff) {

@@ -64,14 +64,14 @@ protected:
         runtime->SetAudio(&audio);
         runtime->AddObserver(&particles);
         StartGame();
-        RunSeconds(TimeManager::OFFLINE_START_DELAY + 0.1);
+        RunSeconds(GAME_START_SECONDS);
         BringUpScreensIfTheStartDidNot();
     }
 
     // The reload of the clear-all and cloud-restore paths, up to the next game start.
     void ReloadAndStart() {
         runtime->Scenes().ReloadActiveScene();
-        RunSeconds(TimeManager::OFFLINE_START_DELAY + 0.1);
+        RunSeconds(GAME_START_SECONDS);
         BringUpScreensIfTheStartDidNot();
     }
 

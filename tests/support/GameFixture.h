@@ -17,6 +17,9 @@
 class GameFixture : public ::testing::Test {
 protected:
     static constexpr double FRAME = 1.0 / 60.0;
+    // Without a network the clock starts the game 2 s after the first frame; a little more is waited so
+    // the start has surely run. Written as a number, so a wrong delay in the game fails the tests.
+    static constexpr double GAME_START_SECONDS = 2.1;
     static constexpr const char* SCENE = "Main";
 
     void SetUp() override { SetUpRuntimeAgain(); }

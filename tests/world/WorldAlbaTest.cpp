@@ -102,7 +102,7 @@ protected:
             return gauge;
         });
         StartGame();
-        RunSeconds(TimeManager::OFFLINE_START_DELAY + 0.1);
+        RunSeconds(GAME_START_SECONDS);
         engine::GameObject* poolObject = runtime->CreateObject("GiftGages", Find("World/WorldCanvas"));
         pool = poolObject->AddComponent<ObjectSpawner>();
         pool->_template = GAUGE_TEMPLATE;

@@ -40,7 +40,7 @@ protected:
     // that the tests do not hang on how much of it the game-start event does.
     void StartWorld() {
         StartGame();
-        RunSeconds(TimeManager::OFFLINE_START_DELAY + 0.1);
+        RunSeconds(GAME_START_SECONDS);
         ParticleManager::Instance()->Init();
         WorldUIManager::Instance()->Init();
         World().Init();

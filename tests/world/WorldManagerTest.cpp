@@ -164,7 +164,7 @@ TEST_F(WorldManagerTest, TheBoosterSpeedReachesTheWorkersOnlyOnceTheGroupIsSetUp
     World().Albas()->SetBoosterCoef(2.0f);
     EXPECT_FLOAT_EQ(BodyAnimatorSpeed(Alba(1)), 1.0f);
     // ...and a hired worker takes it when it is shown at the game start.
-    RunSeconds(TimeManager::OFFLINE_START_DELAY);
+    RunSeconds(2.0);
     World().Init();
     RunSeconds(0.1);
     EXPECT_FLOAT_EQ(BodyAnimatorSpeed(Alba(1)), 2.0f);
@@ -246,7 +246,7 @@ TEST_F(WorldManagerTest, AReloadedSceneBringsOneFreshWorldThatStillPlaysArrivals
     StartWorld();
     World().ShowObj(eAssetType::Deer, 0);
     runtime->Scenes().ReloadActiveScene();
-    RunSeconds(TimeManager::OFFLINE_START_DELAY + 0.1);
+    RunSeconds(GAME_START_SECONDS);
     WorldUIManager::Instance()->Init();
     World().Init();
 
