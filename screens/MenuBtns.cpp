@@ -45,12 +45,6 @@ std::array<engine::GameObject*, Config::CONTENT_LOCK_CNT> LockCovers(const MenuB
             m._chainStoreLockBtn};
 }
 
-void Show(engine::GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
 bool Marked(double minCost, double gold) {
     return minCost > MenuBtns::MIN_MARK_PRICE && gold > minCost;
 }
@@ -71,10 +65,36 @@ bool MenuBtns::IsLocked(int lockIndex, int totalMadeGiftCnt) {
 
 void MenuBtns::Init() {
     _save = Save::Instance();
+    _ready = _save != nullptr && HasEveryReference();
     ListenToHoldings();
     UpdateMinCost();
     UpdatePurchasedCountText();
     UpdateLockCovers();
+}
+
+bool MenuBtns::HasEveryReference() {
+    std::string missing;
+    const auto need = [&missing](const void* reference, std::string_view name) {
+        if (reference == nullptr) {
+            missing += missing.empty() ? "" : ", ";
+            missing += name;
+        }
+    };
+    need(_albaExclamation, "_albaExclamation");
+    need(_albaReinforceMark, "_albaReinforceMark");
+    need(txt_totalMadeGiftCnt, "txt_totalMadeGiftCnt");
+    for (const KindRow& row : KindRows(*this)) {
+        need(row.mark, std::string(row.kind.name) + " mark");
+        need(row.count, std::string(row.kind.name) + " count");
+    }
+    const auto covers = LockCovers(*this);
+    for (int i = 0; i < Config::CONTENT_LOCK_CNT; ++i) {
+        need(covers[static_cast<size_t>(i)], std::string(AssetKinds::OfContentLock(i)->name) + " lock cover");
+    }
+    if (!missing.empty()) {
+        GetRuntime().Log().Error("the menu buttons show nothing: they have no " + missing);
+    }
+    return missing.empty();
 }
 
 void MenuBtns::ListenToHoldings() {
@@ -101,7 +121,7 @@ void MenuBtns::StopListening() {
 }
 
 void MenuBtns::UpdateMinCost() {
-    if (_save == nullptr) {
+    if (!_ready) {
         return;
     }
     UpdateAlbaMinCost();
@@ -142,7 +162,7 @@ void MenuBtns::UpdateAlbaMinCost() {
 
 double MenuBtns::GetMinCost(std::span<const double> list, eAssetType assetType) const {
     double m = 0.0;
-    if (_save == nullptr) {
+    if (!_ready) {
         return m;
     }
     const AssetData& assets = _save->GetAssetData();
@@ -155,49 +175,45 @@ double MenuBtns::GetMinCost(std::span<const double> list, eAssetType assetType) 
 }
 
 void MenuBtns::UpdatePurchasedCountText() {
-    if (_save == nullptr) {
+    if (!_ready) {
         return;
     }
     const AssetData& assets = _save->GetAssetData();
     for (const KindRow& row : KindRows(*this)) {
-        if (row.count != nullptr) {
-            row.count->SetText("( " + std::to_string(assets.GetAssetPurchasedCount(row.kind.type)) + " / " +
-                               std::to_string(row.kind.prices.size()) + " )");
-        }
+        row.count->SetText("( " + std::to_string(assets.GetAssetPurchasedCount(row.kind.type)) + " / " +
+                           std::to_string(row.kind.prices.size()) + " )");
     }
 }
 
 bool MenuBtns::CheckExclamationMark() {
-    if (_save == nullptr) {
+    if (!_ready) {
         return false;
     }
     const double gold = _save->Teddy();
     const int made = _save->GetAssetData().GetTotalMadeGiftCnt();
-    Show(_albaReinforceMark, Marked(_albaReinforceMinCost, gold));
+    _albaReinforceMark->SetActive(Marked(_albaReinforceMinCost, gold));
     bool any = Marked(_albaEmployMinCost, gold);
-    Show(_albaExclamation, any);
+    _albaExclamation->SetActive(any);
     for (const KindRow& row : KindRows(*this)) {
         const bool marked = Marked(*row.minCost, gold) && !IsLocked(row.kind.contentLock, made);
-        Show(row.mark, marked);
+        row.mark->SetActive(marked);
         any = any || marked;
     }
     return any;
 }
 
 void MenuBtns::UpdateLockCovers() {
-    if (_save == nullptr) {
+    if (!_ready) {
         return;
     }
     const int made = _save->GetAssetData().GetTotalMadeGiftCnt();
     const auto covers = LockCovers(*this);
     for (int i = 0; i < Config::CONTENT_LOCK_CNT; ++i) {
-        Show(covers[static_cast<size_t>(i)], IsLocked(i, made));
+        covers[static_cast<size_t>(i)]->SetActive(IsLocked(i, made));
     }
-    if (txt_totalMadeGiftCnt != nullptr) {
-        const std::string count = Util::GetFormatColorSizeStr(
-            txt_totalMadeGiftCnt->fontSize + TOTAL_GIFT_FONT_GROWTH, "red", NumberText::Grouped(made));
-        txt_totalMadeGiftCnt->SetText(TermText::WithValue(TOTAL_GIFT_TERM, count));
-    }
+    const std::string count = Util::GetFormatColorSizeStr(
+        txt_totalMadeGiftCnt->fontSize + TOTAL_GIFT_FONT_GROWTH, "red", NumberText::Grouped(made));
+    txt_totalMadeGiftCnt->SetText(TermText::WithValue(TOTAL_GIFT_TERM, count));
 }
 
 void MenuBtns::OnEnable() {

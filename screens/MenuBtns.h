@@ -82,12 +82,16 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Names every scene reference the builder left empty, once.
+    bool HasEveryReference();
     void ListenToHoldings();
     void StopListening();
     void UpdateAlbaMinCost();
 
     float _checkTime = 0.0f;
     Save* _save = nullptr;
+    // The game state and every scene reference are there; until Init, nothing is shown.
+    bool _ready = false;
     Save* _listenedSave = nullptr;
     engine::Event<>::ListenerId _holdingsListener = 0;
 };

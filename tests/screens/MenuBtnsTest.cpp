@@ -105,4 +105,25 @@ TEST_F(MenuBtnsTest, ASaleRefreshesTheCheapestPrices) {
     EXPECT_EQ(menuBtns()._deerMinCost, Config::DEER_PRICE[0]);
 }
 
+// A reference the builder left empty is named once, and the menu then shows nothing instead of failing
+// on its next refresh.
+TEST_F(MenuBtnsTest, AMissingReferenceIsNamedOnceAndNothingIsShown) {
+    StartPlay();
+    MenuBtns& m = menuBtns();
+    engine::GameObject* mark = m._factoryExclamation;
+    m._factoryExclamation = nullptr;
+    m.txt_totalMadeGiftCnt = nullptr;
+    log.clear();
+    m.Init();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("txt_totalMadeGiftCnt, Factory mark"), std::string::npos) << log[0];
+    // Gold enough for any reindeer would raise its mark on the next check of a complete menu.
+    save().AddTeddy(1e30, false);
+    EXPECT_FALSE(m.CheckExclamationMark());
+    RunSeconds(1.5);
+    EXPECT_FALSE(m._deerExclamation->ActiveSelf());
+    EXPECT_FALSE(mark->ActiveSelf());
+    EXPECT_EQ(log.size(), 1u);
+}
+
 }  // namespace
