@@ -17,7 +17,8 @@ class Trade {
 public:
     Trade() = delete;
 
-    // Nothing happens unless the gold covers the price. Chain stores open with one second's till.
+    // Nothing happens unless the gold covers the price. Chain stores open with one second's till. The
+    // type is an asset kind (not a worker) and the index one of its items.
     static eTradeResult BuyAsset(Save& save, eAssetType type, int index);
     // Selling what is not owned, or what cannot be sold, pays nothing.
     static void SellAsset(Save& save, eAssetType type, int index);
