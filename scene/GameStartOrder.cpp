@@ -59,18 +59,18 @@ void RecomputePrices() {
 
 TimeManager::StartOrder GameStartOrder() {
     return {
-        .atLoad = {{"cover", ShowLoadingCover}},
+        .atLoad = {ShowLoadingCover},
         .atStart =
             {
-                // "midnight" comes first: the clock's refresh shortly after the next midnight.
-                {"particles", InitParticles},
-                // "boosters" come here: the timed boosters and auto-sells resume from their end times.
-                {"world", InitWorld},
-                {"ui", InitUiRoot},
-                {"prices", RecomputePrices},
-                // "story/tutorial" comes here: the intro card or the tutorial check, whose end runs the
-                // offline reward and then the attendance check.
-                {"cover", HideLoadingCover},
+                // Midnight comes first: the clock's refresh shortly after the next midnight.
+                InitParticles,
+                // The boosters come here: the timed boosters and auto-sells resume from their end times.
+                InitWorld,
+                InitUiRoot,
+                RecomputePrices,
+                // The story or tutorial comes here: the intro card or the tutorial check, whose end runs
+                // the offline reward and then the attendance check.
+                HideLoadingCover,
             },
     };
 }

@@ -28,8 +28,8 @@ void TimeManager::ListenForFullSaves() {
 }
 
 void TimeManager::Run(const std::vector<StartStep>& steps) {
-    for (const StartStep& step : steps) {
-        step.run();
+    for (StartStep step : steps) {
+        step();
     }
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,10 +17,7 @@ public:
 
     // One thing the start brings up. A plain function, not a closure: the list outlives scene reloads, so
     // a step finds what it works on when it runs and can hold no pointer into a destroyed scene.
-    struct StartStep {
-        std::string_view name;
-        void (*run)() = nullptr;
-    };
+    using StartStep = void (*)();
     struct StartOrder {
         std::vector<StartStep> atLoad;   // when the clock begins to load, before it waits for the time
         std::vector<StartStep> atStart;  // at the game-start event, in this order
@@ -29,7 +25,6 @@ public:
 
     // Handed in by every build of the scene; the latest list is the one the next start runs.
     void SetStartOrder(StartOrder order) { _startOrder = std::move(order); }
-    const StartOrder& GetStartOrder() const { return _startOrder; }
 
     void Load();
     void GameStartEvent();
