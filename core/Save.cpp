@@ -7,10 +7,6 @@
 #include "core/GameServices.h"
 #include "core/SaveKey.h"
 #include "platform/store/Preferences.h"
-#include "play/GoldPerSec.h"
-#include "time/TimeManager.h"
-#include "ui/ObjectManager.h"
-#include "ui/PrefebList.h"
 
 void Save::Awake() {
     SetWantsUpdate(false);
@@ -61,9 +57,7 @@ void Save::SaveAll() {
     _assetData->SaveFactory();
     _assetData->SaveChainStore();
     _achievementData->DataSave();
-    if (TimeManager* time = TimeManager::Instance()) {
-        time->SavePlayTime();
-    }
+    savingAll.Invoke();
     if (!GameServices::Prefs().Flush()) {
         GetRuntime().Log().Error("the game could not be saved; it will be tried again at the next save");
     }
@@ -142,8 +136,7 @@ void Save::SetAlbaTick() {
     for (auto& alba : _assetData->AlbaDatas()) {
         alba.SetAlbaTick(boosterCoef, totalGiftBuff);
     }
-    // The gold-per-second read-out follows the gift prices.
-    GoldPerSec::RefreshGPS();
+    giftPricesChanged.Invoke();
 }
 
 void Save::SaveShowAdCnt() {
@@ -158,9 +151,7 @@ void Save::SaveReward(std::string_view code) {
 }
 
 void Save::OpenRestart() {
-    if (ObjectManager* objects = ObjectManager::Instance()) {
-        objects->ShowMessage(PrefebList::Restart);
-    }
+    restartRequested.Invoke();
 }
 
 void Save::AllDel() {

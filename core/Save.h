@@ -33,7 +33,7 @@ public:
     void SetAlbaTick();
     void SaveShowAdCnt();
     void SaveReward(std::string_view code);
-    // Opens the clear-all popup; bound to a settings control.
+    // Asks for the clear-all popup; bound to a settings control.
     void OpenRestart();
     // Pauses saving and deletes every stored key; the caller reloads the scene.
     void AllDel();
@@ -62,6 +62,12 @@ public:
     // holdings, because every start-up makes new holdings while the game state survives.
     engine::Event<eAssetType, int> firstPurchased;
     engine::Event<> holdingsChanged;
+    // The owners of what the game state does not hold listen here, so that the state calls no layer
+    // above it: a full save, before its flush (the clock writes the play time); new gift prices (the
+    // gold-per-second figure follows); the clear-all popup asked for (the spawner opens it).
+    engine::Event<> savingAll;
+    engine::Event<> giftPricesChanged;
+    engine::Event<> restartRequested;
 
     int SantaLevel = 0;
     int _getManaSec = 0;

@@ -6,7 +6,7 @@ namespace engine {
 class Runtime;
 }
 
-// The game state, the clock and the asset earning.
+// The game state, the clock with the game-start order handed to it, and the asset earning.
 void BuildStateManagers(engine::Runtime& runtime);
 // The game manager, whose creation runs the start-up: every other manager must exist by then.
 void BuildGameManager(engine::Runtime& runtime);

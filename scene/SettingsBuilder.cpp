@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/GameServices.h"
+#include "core/Save.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Image.h"
@@ -18,12 +19,10 @@
 #include "ui/LanguageList.h"
 #include "ui/LanguagePopup.h"
 #include "ui/Localize.h"
-#include "ui/ObjectManager.h"
 #include "ui/Option.h"
 #include "ui/OptionBtn.h"
 #include "ui/PopupMgr.h"
 #include "ui/Popups.h"
-#include "ui/PrefebList.h"
 #include "ui/RemovePopupBtn.h"
 #include "ui/ResolutionMgr.h"
 #include "ui/SettingPanel.h"
@@ -180,8 +179,8 @@ void BuildLinksWindow(Runtime& runtime, GameObject* panel, SettingPanel* setting
     // The clear-all popup asks twice before it deletes anything.
     TermButton(runtime, "btn_clearAll", panel, {330.0f, y}, WIDE_BUTTON, WARN_TINT, CLEAR_ALL_TERM)
         ->onClick.AddListener([] {
-            if (ObjectManager* objects = ObjectManager::Instance()) {
-                objects->ShowMessage(PrefebList::Restart);
+            if (Save* save = Save::Instance()) {
+                save->OpenRestart();
             }
         });
     // The window draws over the panel's own buttons.

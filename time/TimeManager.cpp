@@ -5,23 +5,37 @@
 #include "core/GameServices.h"
 #include "core/Save.h"
 #include "core/SaveKey.h"
-#include "platform/engine/GameObject.h"
 #include "platform/store/Preferences.h"
-#include "ui/ParticleManager.h"
-#include "ui/UIManager.h"
-#include "world/WorldManager.h"
-#include "world/WorldUIManager.h"
 
 void TimeManager::Awake() {
     SetWantsUpdate(false);
     RegisterSingleton();
 }
 
-void TimeManager::Load() {
-    // The cover stays up until the game-start event has brought every screen up.
-    if (UIManager* ui = UIManager::Instance(); ui != nullptr && ui->_loadingBlind != nullptr) {
-        ui->_loadingBlind->SetActive(true);
+void TimeManager::OnDestroy() {
+    if (Save* save = Save::Instance(); save != nullptr && _saveListener != 0) {
+        save->savingAll.RemoveListener(_saveListener);
     }
+}
+
+void TimeManager::ListenForFullSaves() {
+    Save* save = Save::Instance();
+    // Load runs at every start-up; one listener is enough for the life of this clock.
+    if (save == nullptr || _saveListener != 0) {
+        return;
+    }
+    _saveListener = save->savingAll.AddListener([this] { SavePlayTime(); });
+}
+
+void TimeManager::Run(const std::vector<StartStep>& steps) {
+    for (StartStep step : steps) {
+        step();
+    }
+}
+
+void TimeManager::Load() {
+    ListenForFullSaves();
+    Run(_startOrder.atLoad);
     store::Preferences& prefs = GameServices::Prefs();
     _currentTime = TimeText::MinValue();
     const std::string stored = prefs.GetString(SaveKey::LastPlayTime, TimeText::Format(_currentTime));
@@ -42,28 +56,8 @@ void TimeManager::Load() {
 
 void TimeManager::GameStartEvent() {
     _pendingStart = 0;
-    if (ParticleManager* particles = ParticleManager::Instance()) {
-        particles->Init();
-    }
-    if (WorldUIManager* worldUi = WorldUIManager::Instance()) {
-        worldUi->Init();
-    }
-    if (WorldManager* world = WorldManager::Instance()) {
-        world->Init();
-    }
-    UIManager* ui = UIManager::Instance();
-    if (ui != nullptr) {
-        ui->Init();
-    }
-    if (Save* save = Save::Instance()) {
-        save->SetGPC();
-        save->SetAlbaTick();
-    }
+    Run(_startOrder.atStart);
     _gameStarted = true;
-    gameStarted.Invoke();
-    if (ui != nullptr && ui->_loadingBlind != nullptr) {
-        ui->_loadingBlind->SetActive(false);
-    }
 }
 
 void TimeManager::UpdatePlayTime(std::function<void()> /*func*/) {

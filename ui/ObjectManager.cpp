@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Save.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "ui/PrefebList.h"
@@ -15,7 +16,18 @@ std::string TemplatePath(std::string_view code) {
 
 void ObjectManager::Awake() {
     SetWantsUpdate(false);
-    RegisterSingleton();
+    if (!RegisterSingleton()) {
+        return;
+    }
+    if (Save* save = Save::Instance()) {
+        _restartListener = save->restartRequested.AddListener([this] { ShowMessage(PrefebList::Restart); });
+    }
+}
+
+void ObjectManager::OnDestroy() {
+    if (Save* save = Save::Instance(); save != nullptr && _restartListener != 0) {
+        save->restartRequested.RemoveListener(_restartListener);
+    }
 }
 
 engine::GameObject* ObjectManager::ShowMessage(std::string_view code) {

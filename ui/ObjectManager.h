@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/Singleton.h"
+#include "platform/engine/Event.h"
 
 namespace engine {
 class GameObject;
@@ -18,5 +19,10 @@ public:
     engine::GameObject* ShowCardMessage(std::string_view cardSetName);
 
 protected:
+    // Opens the clear-all popup whenever the game state asks for it; the game state is built first.
     void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::Event<>::ListenerId _restartListener = 0;
 };

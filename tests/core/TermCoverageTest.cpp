@@ -8,13 +8,22 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const char* const GAME_FOLDERS[] = {"core",     "data",  "economy", "play", "time", "screens", "achievements",
-                                    "tutorial", "story", "cloud",   "ads",  "ui",   "world",   "scene"};
+// The game's folders as the build lists them (cmake/GameFolders.cmake), and the scene that builds them.
+std::vector<std::string> ScannedFolders() {
+    std::vector<std::string> folders;
+    std::stringstream list(JW_GAME_DIRS);
+    for (std::string folder; std::getline(list, folder, ',');) {
+        folders.push_back(folder);
+    }
+    folders.emplace_back("scene");
+    return folders;
+}
 
 // Terms are looked up as Get("Key") / Term("Key"), or named by constants ending in _TERM; a family of
 // numbered terms is named by a _TERM_PREFIX constant and listed with its range here.
@@ -22,7 +31,7 @@ std::set<std::string> TermsUsedByCode() {
     const std::regex lookup(R"((?:\bGet|\bTerm)\(\s*"([A-Za-z0-9_@ .-]+)\")");
     const std::regex constant(R"(_TERM\s*=\s*"([^"]+)\")");
     std::set<std::string> terms;
-    for (const char* folder : GAME_FOLDERS) {
+    for (const std::string& folder : ScannedFolders()) {
         const fs::path dir = fs::path(JW_SOURCE_DIR) / folder;
         if (!fs::exists(dir)) {
             continue;

@@ -1,7 +1,7 @@
 # Every C++ file of the repository is formatted as .clang-format says.
 #   cmake -DROOT=... -DCLANG_FORMAT=... -P CheckFormat.cmake
-set(folders app platform core data economy play time screens achievements tutorial story cloud ads ui world
-    scene tools tests bench)
+include(${ROOT}/cmake/GameFolders.cmake)
+set(folders app platform ${JW_GAME_DIRS} scene tools tests bench)
 set(files "")
 foreach(folder ${folders})
     file(GLOB_RECURSE found ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.h)

@@ -1,0 +1,76 @@
+#include "scene/GameStartOrder.h"
+
+#include "core/Save.h"
+#include "platform/engine/GameObject.h"
+#include "ui/ParticleManager.h"
+#include "ui/UIManager.h"
+#include "world/WorldManager.h"
+#include "world/WorldUIManager.h"
+
+namespace {
+
+// Each step finds its manager when it runs: a game built without screens (tests, tools) simply has
+// fewer of them.
+
+void ShowLoadingCover() {
+    if (UIManager* ui = UIManager::Instance(); ui != nullptr && ui->_loadingBlind != nullptr) {
+        ui->_loadingBlind->SetActive(true);
+    }
+}
+
+void HideLoadingCover() {
+    if (UIManager* ui = UIManager::Instance(); ui != nullptr && ui->_loadingBlind != nullptr) {
+        ui->_loadingBlind->SetActive(false);
+    }
+}
+
+void InitParticles() {
+    if (ParticleManager* particles = ParticleManager::Instance()) {
+        particles->Init();
+    }
+}
+
+// The world's panels before the figures that use them.
+void InitWorld() {
+    if (WorldUIManager* worldUi = WorldUIManager::Instance()) {
+        worldUi->Init();
+    }
+    if (WorldManager* world = WorldManager::Instance()) {
+        world->Init();
+    }
+}
+
+// Menus, popups, the tap handler and the mana read-outs.
+void InitUiRoot() {
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->Init();
+    }
+}
+
+// Gold per tap and every worker's gift price, now that the holdings are loaded.
+void RecomputePrices() {
+    if (Save* save = Save::Instance()) {
+        save->SetGPC();
+        save->SetAlbaTick();
+    }
+}
+
+}  // namespace
+
+TimeManager::StartOrder GameStartOrder() {
+    return {
+        .atLoad = {ShowLoadingCover},
+        .atStart =
+            {
+                // Midnight comes first: the clock's refresh shortly after the next midnight.
+                InitParticles,
+                // The boosters come here: the timed boosters and auto-sells resume from their end times.
+                InitWorld,
+                InitUiRoot,
+                RecomputePrices,
+                // The story or tutorial comes here: the intro card or the tutorial check, whose end runs
+                // the offline reward and then the attendance check.
+                HideLoadingCover,
+            },
+    };
+}

@@ -1,0 +1,2 @@
+// Even app/ reaches the outside libraries only through platform/.
+#include <curl/curl.h>

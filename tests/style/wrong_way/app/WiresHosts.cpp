@@ -1,0 +1,2 @@
+// app/ wires the hosts through their platform headers.
+#include "platform/sdl/SdlHost.h"

@@ -1,0 +1,2 @@
+// Outside library in a game folder.
+#include <SDL.h>

@@ -1,0 +1,2 @@
+// Same fault as economy/ReachesUp.cpp, but not listed: it must be reported.
+#include "ui/UIManager.h"

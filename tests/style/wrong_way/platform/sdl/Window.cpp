@@ -1,0 +1,2 @@
+// The one place that may.
+#include <SDL.h>

@@ -1,0 +1,2 @@
+// A host header in the game.
+#include "platform/sdl/SdlHost.h"

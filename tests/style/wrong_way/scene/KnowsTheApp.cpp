@@ -1,0 +1,2 @@
+// The scene building on a host.
+#include "app/GameSetup.h"

@@ -1,0 +1,6 @@
+// Everything here points the right way.
+#include <string>
+
+#include "core/Save.h"
+#include "platform/engine/Text.h"
+#include "ui/Popups.h"

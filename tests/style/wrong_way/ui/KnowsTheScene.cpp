@@ -1,0 +1,2 @@
+// The game including the scene that builds it.
+#include "scene/MainScene.h"

@@ -1,0 +1,2 @@
+// An include that escapes the check by naming no folder.
+#include "WorldMap.h"
