@@ -24,3 +24,8 @@ jw_include_exception(ui/AssetPanel.cpp screens/PanelMenu.h
     "a menu panel hides the menu's buttons while it is shown")
 jw_include_exception(ui/AssetPanel.cpp screens/MenuBtns.h
     "selling everything from a panel refreshes the menu buttons' owned counts")
+
+# Each asset kind's row names the stems of its stored keys; the key texts themselves are written once,
+# in the game state's key table.
+jw_include_exception(data/AssetKinds.h core/SaveKey.h
+    "an asset kind's row names its stored-key stems from the one key table")
