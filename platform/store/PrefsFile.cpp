@@ -460,12 +460,29 @@ void PrefsFile::RecordError(int resultCode) {
     // SQLite says only "disk I/O error" for a full disk, a file-size limit or a vanished device; the
     // system's own reason tells the player which.
     const int primary = resultCode & 0xff;
-    const int systemError = sqlite3_system_errno(_db.get());
-    if (systemError != 0 &&
-        (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL)) {
-        _error += std::string(": ") + std::strerror(systemError);
+    if (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL) {
+        if (const int systemError = LastSystemError(); systemError != 0) {
+            _error += std::string(": ") + std::strerror(systemError);
+        }
     }
     _error += " (SQLite code " + std::to_string(resultCode) + ")";
+}
+
+int PrefsFile::LastSystemError() const {
+    if (const int error = sqlite3_system_errno(_db.get()); error != 0) {
+        return error;
+    }
+    // A failed write of the journal is recorded only with the journal file itself.
+    int error = 0;
+    sqlite3_file* journal = nullptr;
+    if (sqlite3_file_control(_db.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK &&
+        journal != nullptr && journal->pMethods != nullptr) {
+        journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &error);
+    }
+    if (error == 0) {
+        sqlite3_file_control(_db.get(), "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    }
+    return error;
 }
 
 PrefsFile::eState PrefsFile::Failure(int resultCode) {

@@ -78,6 +78,8 @@ private:
     bool BindRows(sqlite3_stmt* statement, std::span<const Row> rows);
     bool Run(sqlite3_stmt* statement);
     void RecordError(int resultCode);
+    // The system's error number behind SQLite's last I/O failure, or 0.
+    int LastSystemError() const;
     eState Failure(int resultCode);
 
     // Declared first so that it is closed after every statement is finalized.

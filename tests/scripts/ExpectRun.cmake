@@ -1,8 +1,14 @@
 # Runs the game once and checks how it ended: cmake -DGAME=... -DARGS=a|b|c -DEXIT=N [-DSTDERR=regex]
-# [-DABSENT=path] -P ExpectRun.cmake. ABSENT must not exist afterwards: a refused start changes nothing.
+# [-DABSENT=path] [-DMKDIR=path] -P ExpectRun.cmake. ABSENT must not exist afterwards: a refused start
+# changes nothing. MKDIR is made fresh first, for a data directory that holds a directory where a file
+# belongs.
 string(REPLACE "|" ";" args "${ARGS}")
 if(DEFINED ABSENT)
     file(REMOVE_RECURSE "${ABSENT}")
+endif()
+if(DEFINED MKDIR)
+    file(REMOVE_RECURSE "${MKDIR}")
+    file(MAKE_DIRECTORY "${MKDIR}")
 endif()
 execute_process(COMMAND "${GAME}" ${args} RESULT_VARIABLE code ERROR_VARIABLE err OUTPUT_VARIABLE out)
 if(NOT code EQUAL EXIT)
