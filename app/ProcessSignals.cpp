@@ -13,8 +13,10 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 void ProcessSignals::Install(bool headless) {
     struct sigaction action {};
     sigemptyset(&action.sa_mask);
-    // Interrupted reads and writes resume, so a signal in the middle of a flush does not fail it.
-    action.sa_flags = SA_RESTART;
+    // Interrupted reads and writes resume, so a signal in the middle of a flush does not fail it. The
+    // first signal asks for the quit; a second one of the same kind ends the process at once, for a
+    // player whose game does not stop.
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
     action.sa_handler = OnQuitSignal;
     sigaction(SIGHUP, &action, nullptr);
     if (headless) {

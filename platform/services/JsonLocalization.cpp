@@ -24,6 +24,12 @@ std::string ToLower(std::string_view text) {
     return lower;
 }
 
+// No choice remembered yet: the normal first start, not a fault.
+bool IsAbsent(const std::filesystem::path& settingsFile) {
+    std::error_code error;
+    return !std::filesystem::exists(settingsFile, error) && !error;
+}
+
 }  // namespace
 
 JsonLocalization::JsonLocalization(std::filesystem::path termDir, std::filesystem::path settingsFile,
@@ -160,8 +166,7 @@ const JsonLocalization::TermMap* JsonLocalization::Terms(std::string_view code) 
 }
 
 std::string JsonLocalization::CheckSettingsFile(const std::filesystem::path& settingsFile) {
-    std::error_code missing;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(settingsFile, missing))) {
+    if (IsAbsent(settingsFile)) {
         return {};
     }
     const std::string problem = engine::InputFile::Check(settingsFile);
@@ -170,8 +175,7 @@ std::string JsonLocalization::CheckSettingsFile(const std::filesystem::path& set
 }
 
 std::string JsonLocalization::ReadSavedLanguage() const {
-    std::error_code missing;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(_settingsFile, missing))) {
+    if (IsAbsent(_settingsFile)) {
         return {};
     }
     std::string error;
