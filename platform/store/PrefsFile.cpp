@@ -212,13 +212,14 @@ PrefsFile::Opening PrefsFile::Open(const std::filesystem::path& path, int busyTi
         // Looked at through a read-only connection first: closing a writable one may fold a journal
         // into the file or delete the journal, and a file that turns out damaged must be moved aside
         // exactly as it was found.
-        PrefsFile inspector;
-        opening.state = inspector.Connect(path, SQLITE_OPEN_READONLY, busyTimeoutMs);
-        if (opening.state == eState::Ready) {
-            opening.state = inspector.Inspect(isEmpty);
+        bool needsRecovery = false;
+        opening.state = InspectExisting(path, busyTimeoutMs, isEmpty, opening.reason, needsRecovery);
+        // A writer that died inside a transaction left a journal that only a writable connection may
+        // play back; that brings the file to its last whole write, as the journal is there to do.
+        if (needsRecovery && Recover(path, busyTimeoutMs)) {
+            opening.state = InspectExisting(path, busyTimeoutMs, isEmpty, opening.reason, needsRecovery);
         }
         if (opening.state != eState::Ready) {
-            opening.reason = inspector._error;
             return opening;
         }
     }
@@ -233,6 +234,27 @@ PrefsFile::Opening PrefsFile::Open(const std::filesystem::path& path, int busyTi
         opening.file = std::move(file);
     }
     return opening;
+}
+
+PrefsFile::eState PrefsFile::InspectExisting(const std::filesystem::path& path, int busyTimeoutMs,
+                                             bool& isEmpty, std::string& reason, bool& needsRecovery) {
+    PrefsFile inspector;
+    eState state = inspector.Connect(path, SQLITE_OPEN_READONLY, busyTimeoutMs);
+    if (state == eState::Ready) {
+        state = inspector.Inspect(isEmpty);
+    }
+    reason = state == eState::Ready ? std::string() : inspector._error;
+    needsRecovery = inspector._lastResultCode == SQLITE_READONLY_ROLLBACK ||
+                    inspector._lastResultCode == SQLITE_READONLY_RECOVERY;
+    return state;
+}
+
+bool PrefsFile::Recover(const std::filesystem::path& path, int busyTimeoutMs) {
+    PrefsFile writer;
+    // Any read through a writable connection plays a hot journal back first.
+    return writer.Connect(path, SQLITE_OPEN_READWRITE, busyTimeoutMs) == eState::Ready &&
+           sqlite3_exec(writer._db.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) ==
+               SQLITE_OK;
 }
 
 PrefsFile::eState PrefsFile::Connect(const std::filesystem::path& path, int flags, int busyTimeoutMs) {
@@ -456,6 +478,7 @@ bool PrefsFile::Run(sqlite3_stmt* statement) {
 }
 
 void PrefsFile::RecordError(int resultCode) {
+    _lastResultCode = resultCode;
     _error = sqlite3_errmsg(_db.get());
     // SQLite says only "disk I/O error" for a full disk, a file-size limit or a vanished device; the
     // system's own reason tells the player which.

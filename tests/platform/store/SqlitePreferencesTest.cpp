@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cfloat>
 #include <climits>
@@ -531,6 +533,36 @@ TEST_F(SqlitePreferencesTest, APlaceThatCannotBeWrittenIsAClearErrorAndNothingIs
             EXPECT_THAT(entry.path().filename().string(), testing::Not(HasSubstr("broken")));
         }
     }
+}
+
+TEST_F(SqlitePreferencesTest, AJournalLeftByADeadWriterIsPlayedBackAndTheStoreOpens) {
+    // A writer in the rollback-journal mode (a first start switching to the write-ahead journal, a tool)
+    // dies inside a transaction whose pages already reached the file.
+    {
+        test::RawDb raw(File());
+        raw.Exec(std::string(PREFS_TABLE) + "; INSERT INTO prefs VALUES ('Mana', 'int', 3)");
+    }
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(File().c_str(), &db);
+        sqlite3_exec(db,
+                     "PRAGMA cache_size = 1; BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                     "FROM n WHERE i < 2000) INSERT INTO prefs SELECT 'k' || i, 'string', printf('%.500c', "
+                     "'x') FROM n",
+                     nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(std::filesystem::exists(File().string() + "-journal")) << "the writer left no journal";
+
+    OpenResult result = OpenResultOf();
+    EXPECT_EQ(result.outcome, eOpenOutcome::Opened) << result.reason;
+    ASSERT_NE(result.prefs, nullptr);
+    EXPECT_EQ(result.prefs->GetInt("Mana"), 3);
+    EXPECT_FALSE(result.prefs->HasKey("k1")) << "the unfinished transaction is undone";
 }
 
 TEST_F(SqlitePreferencesTest, AStoreHeldByAnotherProcessIsNotMovedAside) {
