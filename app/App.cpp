@@ -63,17 +63,16 @@ std::unique_ptr<DataDirectoryLock> PrepareDataDirectory(const AppOptions& option
         std::cerr << "jingleworks: " << error << '\n';
         return nullptr;
     }
+    // Checked before the lock is taken, as taking it makes the lock file.
+    error = services::JsonLocalization::CheckSettingsFile(dataDir / LANGUAGE_FILE);
     std::string warning;
-    std::unique_ptr<DataDirectoryLock> lock = DataDirectoryLock::Acquire(dataDir, error, warning);
+    std::unique_ptr<DataDirectoryLock> lock =
+        error.empty() ? DataDirectoryLock::Acquire(dataDir, error, warning) : nullptr;
     if (!warning.empty()) {
         std::cerr << "jingleworks: " << warning << '\n';
     }
-    if (lock) {
-        error = services::JsonLocalization::CheckSettingsFile(dataDir / LANGUAGE_FILE);
-    }
-    if (!error.empty()) {
+    if (!lock) {
         std::cerr << "jingleworks: " << error << '\n';
-        return nullptr;
     }
     return lock;
 }
