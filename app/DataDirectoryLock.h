@@ -1,6 +1,5 @@
-// Keeps a second game off a data directory that a running game uses: two games on one saved game would
-// write a mixture of both. The lock is the system's lock on a small file in the directory, which goes
-// with the process however it ends, so a killed game leaves nothing stale behind.
+// Keeps a second game off the data directory of a running one, which would save a mixture of both: a system
+// lock on a file in the directory, which goes with the process however it ends, so nothing stale is left.
 #pragma once
 
 #include <filesystem>

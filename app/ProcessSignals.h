@@ -1,6 +1,5 @@
-// The signals the game answers. A hangup, Ctrl-C or a termination request ends the game through the
-// same quit as closing the window (save, flush, exit 0) instead of killing it with a minute unsaved; a
-// file-size limit makes a write fail as an I/O error, which the store reports, instead of killing it.
+// The signals the game answers: a hangup, Ctrl-C or a termination request quits as closing the window does
+// (save, flush, exit 0), and a file-size limit fails the write as an I/O error instead of killing the game.
 #pragma once
 
 #include <atomic>

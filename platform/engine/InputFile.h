@@ -1,6 +1,5 @@
-// Reads a file the program was handed (a script, the settings, a term file, the language choice) whole,
-// refusing anything that is not a regular file or that is larger than the cap, so that a directory, a
-// device such as /dev/zero or a pipe gives a clear reason instead of nothing or an endless read.
+// Reads a file the program is handed (script, settings, term file, language choice) whole, refusing what is
+// not a regular file or is over the cap: a directory, /dev/zero or a pipe gets a reason, not an endless read.
 #pragma once
 
 #include <cstddef>

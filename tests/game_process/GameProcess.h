@@ -1,6 +1,5 @@
-// Starts the built game as a real process, the way a player or a service manager would: with its own
-// arguments, environment and file-size limit, its error output collected through a pipe (which no
-// file-size limit cuts short), and signals sent to it.
+// Starts the built game as a real process with its own arguments, environment and file-size limit, sends it
+// signals, and collects its error output through a pipe, which no file-size limit cuts short.
 #pragma once
 
 #include <sys/types.h>
