@@ -2,10 +2,13 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "app/DataDirectory.h"
+#include "app/DataDirectoryLock.h"
 #include "app/GameSetup.h"
+#include "app/ProcessSignals.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/sdl/SdlHost.h"
@@ -50,15 +53,28 @@ bool LoadSettings(const AppOptions& options, services::Settings& settings) {
     return true;
 }
 
-bool PrepareDataDirectory(const AppOptions& options, std::filesystem::path& dataDir) {
+// The directory exists, no other game holds it, and what it holds besides the store can be read.
+std::unique_ptr<DataDirectoryLock> PrepareDataDirectory(const AppOptions& options,
+                                                        std::filesystem::path& dataDir) {
     std::string error;
     dataDir = options.dataDir.empty() ? DataDirectory::Default(std::getenv, error)
                                       : std::filesystem::path(options.dataDir);
     if (dataDir.empty() || !DataDirectory::Prepare(dataDir, error)) {
         std::cerr << "jingleworks: " << error << '\n';
-        return false;
+        return nullptr;
     }
-    return true;
+    // Checked before the lock is taken, as taking it makes the lock file.
+    error = services::JsonLocalization::CheckSettingsFile(dataDir / LANGUAGE_FILE);
+    std::string warning;
+    std::unique_ptr<DataDirectoryLock> lock =
+        error.empty() ? DataDirectoryLock::Acquire(dataDir, error, warning) : nullptr;
+    if (!warning.empty()) {
+        std::cerr << "jingleworks: " << warning << '\n';
+    }
+    if (!lock) {
+        std::cerr << "jingleworks: " << error << '\n';
+    }
+    return lock;
 }
 
 }  // namespace
@@ -72,6 +88,7 @@ int App::Run(const AppOptions& options) {
         std::cout << CommandLine::Usage();
         return EXIT_OK;
     }
+    ProcessSignals::Install(options.headless);
     services::Settings settings;
     if (!LoadSettings(options, settings)) {
         return EXIT_SETUP;
@@ -86,7 +103,9 @@ int App::Run(const AppOptions& options) {
         }
     }
     std::filesystem::path dataDir;
-    if (!PrepareDataDirectory(options, dataDir)) {
+    // Held until the store is closed.
+    const std::unique_ptr<DataDirectoryLock> lock = PrepareDataDirectory(options, dataDir);
+    if (!lock) {
         return EXIT_SETUP;
     }
     store::OpenResult opened = store::SqlitePreferences::OpenInDirectory(
@@ -120,6 +139,7 @@ int App::RunHeadless(const AppOptions& options, const std::optional<script::Scri
     setup.UseOutsideServices(host.Links(), host.Analytics());
     engine::Runtime& runtime = host.GetRuntime();
     runtime.Log().AddSink(ToStderr);
+    runtime.QuitWhenRaised(&ProcessSignals::QuitFlag());
     GameSetup::Start(runtime, options.scene);
     int code = EXIT_OK;
     if (script) {
@@ -151,6 +171,7 @@ int App::RunWindowed(const AppOptions& options, const services::Settings& settin
         return EXIT_SETUP;
     }
     runtime.GetRandom().Seed(options.host.seed);
+    runtime.QuitWhenRaised(&ProcessSignals::QuitFlag());
     services::DesktopLinkOpener links;
     services::FileAnalytics analytics(dataDir / ANALYTICS_FILE, runtime.Clock(),
                                       [](const std::string& line) { ToStderr(line); });

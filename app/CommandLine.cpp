@@ -6,10 +6,15 @@
 #include <map>
 
 #include "platform/engine/ClockText.h"
+#include "platform/headless/VirtualClock.h"
 
 namespace {
 
 constexpr int MAX_SCREEN_SIDE = 16384;
+// Game timers add the frame time in single precision: below a tenth of a millisecond a step is lost
+// against a few seconds already counted, and the frame count of a long run no longer fits. Above one
+// second a frame skips whole periods of the game's one-second processes.
+constexpr double MIN_FRAME_TIME = 1e-4;
 constexpr double MAX_FRAME_TIME = 1.0;
 
 template <class T>
@@ -40,8 +45,8 @@ std::string ParseSeed(std::string_view text, AppOptions& options) {
 
 std::string ParseFrameTime(std::string_view text, AppOptions& options) {
     double seconds = 0.0;
-    if (!ParseNumber(text, seconds) || !(seconds > 0.0) || seconds > MAX_FRAME_TIME) {
-        return "--frame-time takes seconds above 0 and at most 1, for example 0.0166667";
+    if (!ParseNumber(text, seconds) || !(seconds >= MIN_FRAME_TIME) || seconds > MAX_FRAME_TIME) {
+        return "--frame-time takes seconds from 0.0001 to 1, for example 0.0166667";
     }
     options.host.frameTime = seconds;
     return "";
@@ -57,8 +62,10 @@ std::string ParseRunSeconds(std::string_view text, AppOptions& options) {
 }
 
 std::string ParseClock(std::string_view text, AppOptions& options) {
-    if (!engine::ParseClockText(text)) {
-        return "--clock takes a local time \"yyyy/MM/dd HH:mm:ss\"";
+    const auto time = engine::ParseClockText(text);
+    if (!time || !headless::VirtualClock::InRange(*time)) {
+        return std::string("--clock takes a local time \"yyyy/MM/dd HH:mm:ss\" from ") +
+               headless::VirtualClock::MIN_LOCAL_TIME + " to " + headless::VirtualClock::MAX_LOCAL_TIME;
     }
     options.host.startLocalTime = std::string(text);
     return "";

@@ -202,6 +202,9 @@ void Runtime::DeliverAppEvents() {
         }
     }
     _pauseEvents.clear();
+    if (_quitFlag != nullptr && _quitFlag->load(std::memory_order_relaxed)) {
+        _quitPending = true;
+    }
     if (_quitPending && !_quitDelivered) {
         _quitDelivered = true;
         for (size_t r = 0; r < _roots.size(); ++r) {

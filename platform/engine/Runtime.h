@@ -2,6 +2,7 @@
 // reaches (input, scenes, templates, timers, processes, audio, the device clock, the developer log).
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -87,6 +88,9 @@ public:
     bool IsPaused() const { return _paused; }
     void Quit();
     bool QuitRequested() const { return _quitDelivered; }
+    // A flag that a signal handler or another thread raises to ask for quit: checked at the start of every
+    // frame, paused or not, and then handled as Quit(). nullptr stops watching.
+    void QuitWhenRaised(const std::atomic<bool>* flag) { _quitFlag = flag; }
 
     Input& GetInput() { return _input; }
     ScreenInfo& GetScreen() { return _screen; }
@@ -196,6 +200,7 @@ private:
     std::vector<bool> _pauseEvents;
     bool _quitPending = false;
     bool _quitDelivered = false;
+    const std::atomic<bool>* _quitFlag = nullptr;
     Runtime* _previous = nullptr;
 };
 

@@ -39,7 +39,8 @@ HeadlessHost::~HeadlessHost() {
 }
 
 void HeadlessHost::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) {
+    // After quit the game does nothing more, and a run that was asked for hours would only spin.
+    for (int i = 0; i < count && !_runtime.QuitRequested(); ++i) {
         _clock.Advance(_frameTime);
         _runtime.Step(_frameTime);
     }
@@ -63,7 +64,9 @@ void HeadlessHost::Tap(engine::Vec2 screenPoint) {
 
 bool HeadlessHost::SetDeviceClock(const std::string& localTime, std::string& error) {
     if (!_clock.SetLocalTime(localTime)) {
-        error = "not a time of the form \"yyyy/MM/dd HH:mm:ss\": " + localTime;
+        error = "not a time of the form \"yyyy/MM/dd HH:mm:ss\" from " +
+                std::string(VirtualClock::MIN_LOCAL_TIME) + " to " + VirtualClock::MAX_LOCAL_TIME + ": " +
+                localTime;
         return false;
     }
     return true;

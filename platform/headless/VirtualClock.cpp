@@ -18,9 +18,14 @@ system_clock::time_point VirtualClock::Now() const {
     return _base + elapsed;
 }
 
+bool VirtualClock::InRange(std::chrono::sys_seconds localTime) {
+    return localTime >= *engine::ParseClockText(MIN_LOCAL_TIME) &&
+           localTime <= *engine::ParseClockText(MAX_LOCAL_TIME);
+}
+
 bool VirtualClock::SetLocalTime(std::string_view localTime) {
     const auto parsed = engine::ParseClockText(localTime);
-    if (!parsed) {
+    if (!parsed || !InRange(*parsed)) {
         return false;
     }
     SetNow(*parsed - _utcOffset);

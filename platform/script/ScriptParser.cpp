@@ -320,6 +320,11 @@ bool ScriptParser::AddExtension(std::string name, Validator validate) {
 Script ScriptParser::Parse(std::string_view text, std::string fileName) const {
     Script script;
     script.fileName = std::move(fileName);
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is no part of the first line.
+    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+    if (text.starts_with(BYTE_ORDER_MARK)) {
+        text.remove_prefix(BYTE_ORDER_MARK.size());
+    }
     int lineNumber = 0;
     size_t start = 0;
     while (start < text.size()) {

@@ -1,23 +1,23 @@
 #include "platform/script/ScriptRunner.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <fstream>
+#include <optional>
 #include <ostream>
-#include <sstream>
 
 #include "platform/engine/Button.h"
 #include "platform/engine/ClockText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/InputFile.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Slider.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Text.h"
 #include "platform/script/ScriptHost.h"
 #include "platform/store/Preferences.h"
+#include "platform/store/PrefsValue.h"
 
 namespace script {
 
@@ -32,30 +32,6 @@ std::string NumberText(T value) {
 
 std::string BoolText(bool value) {
     return value ? "true" : "false";
-}
-
-// The store says only whether a key exists; a key's type shows as the one getter whose answer does not
-// depend on the default passed, since every other getter returns its default.
-bool StoredAs(const store::Preferences& prefs, std::string_view key, store::eValueType type) {
-    switch (type) {
-        case store::eValueType::Int:
-            return prefs.GetInt(key, 0) == prefs.GetInt(key, 1);
-        case store::eValueType::Float: {
-            const float a = prefs.GetFloat(key, 0.0f);
-            const float b = prefs.GetFloat(key, 1.0f);
-            return a == b || (std::isnan(a) && std::isnan(b));
-        }
-        case store::eValueType::Double: {
-            const double a = prefs.GetDouble(key, 0.0);
-            const double b = prefs.GetDouble(key, 1.0);
-            return a == b || (std::isnan(a) && std::isnan(b));
-        }
-        case store::eValueType::Bool:
-            return prefs.GetBool(key, false) == prefs.GetBool(key, true);
-        case store::eValueType::String:
-            return prefs.GetString(key, "a") == prefs.GetString(key, "b");
-    }
-    return false;
 }
 
 std::string PrefText(const store::Preferences& prefs, std::string_view key, store::eValueType type) {
@@ -73,11 +49,6 @@ std::string PrefText(const store::Preferences& prefs, std::string_view key, stor
     }
     return {};
 }
-
-constexpr const char* TYPE_NAMES[] = {"int", "float", "double", "bool", "string"};
-constexpr store::eValueType ALL_TYPES[] = {store::eValueType::Int, store::eValueType::Float,
-                                           store::eValueType::Double, store::eValueType::Bool,
-                                           store::eValueType::String};
 
 const char* PropertyName(eExpectProperty property) {
     constexpr const char* NAMES[] = {"text", "active", "effective", "interactable",
@@ -129,19 +100,15 @@ Script ScriptRunner::Parse(std::string_view text, const std::string& fileName) c
 }
 
 Script ScriptRunner::ParseFile(const std::filesystem::path& file) const {
-    errno = 0;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in) {
-        text << in.rdbuf();
-    }
-    if (!in || in.bad()) {
+    std::string error;
+    const std::optional<std::string> text = engine::InputFile::Read(file, error);
+    if (!text) {
         Script unreadable;
         unreadable.fileName = file.string();
-        unreadable.errors.push_back({0, std::string("cannot read the script: ") + std::strerror(errno)});
+        unreadable.errors.push_back({0, "cannot read the script: " + error});
         return unreadable;
     }
-    return Parse(text.str(), file.string());
+    return Parse(*text, file.string());
 }
 
 bool ScriptRunner::Check(const Script& script) const {
@@ -168,7 +135,8 @@ int ScriptRunner::Run(const Script& script, ScriptHost& host) {
             code = EXIT_STEP_FAILED;
             break;
         }
-        if (_quit) {
+        // A quit the script did not ask for (a closed window, a signal) ends the run as `quit` does.
+        if (_quit || host.GetRuntime().QuitRequested()) {
             break;
         }
     }
@@ -355,19 +323,14 @@ bool ScriptRunner::PrefGet(const ScriptStep& step, std::string& error) {
         error = "no preferences store";
         return false;
     }
-    if (!_prefs->HasKey(step.key)) {
+    const std::optional<store::eValueType> type = _prefs->StoredType(step.key);
+    if (!type) {
         _out << step.key << " is not set\n";
         return true;
     }
-    for (const store::eValueType type : ALL_TYPES) {
-        if (StoredAs(*_prefs, step.key, type)) {
-            _out << step.key << " = " << PrefText(*_prefs, step.key, type) << " ("
-                 << TYPE_NAMES[static_cast<int>(type)] << ")\n";
-            return true;
-        }
-    }
-    error = step.key + " is stored with a type the store does not read back";
-    return false;
+    _out << step.key << " = " << PrefText(*_prefs, step.key, *type) << " (" << store::TypeName(*type)
+         << ")\n";
+    return true;
 }
 
 bool ScriptRunner::PrefSet(const ScriptStep& step, std::string& error) {

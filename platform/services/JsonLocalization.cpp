@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/InputFile.h"
+
 namespace services {
 
 namespace {
@@ -20,6 +22,12 @@ std::string ToLower(std::string_view text) {
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return std::tolower(c); });
     return lower;
+}
+
+// No choice remembered yet: the normal first start, not a fault.
+bool IsAbsent(const std::filesystem::path& settingsFile) {
+    std::error_code error;
+    return !std::filesystem::exists(settingsFile, error) && !error;
 }
 
 }  // namespace
@@ -130,8 +138,13 @@ void JsonLocalization::LoadTermFiles() {
 
 std::optional<JsonLocalization::TermMap> JsonLocalization::LoadTerms(
     const std::filesystem::path& file) const {
-    std::ifstream in(file);
-    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    std::string error;
+    const std::optional<std::string> bytes = engine::InputFile::Read(file, error);
+    if (!bytes) {
+        Log("Localization: cannot read term file " + file.string() + ": " + error + "; language left out");
+        return std::nullopt;
+    }
+    const nlohmann::json document = nlohmann::json::parse(*bytes, nullptr, false);
     if (!document.is_object()) {
         Log("Localization: term file " + file.string() + " is not a JSON object of terms; language left out");
         return std::nullopt;
@@ -152,12 +165,27 @@ const JsonLocalization::TermMap* JsonLocalization::Terms(std::string_view code) 
     return it == _languages.end() ? nullptr : &it->second;
 }
 
-std::string JsonLocalization::ReadSavedLanguage() const {
-    std::ifstream in(_settingsFile);
-    if (!in) {
+std::string JsonLocalization::CheckSettingsFile(const std::filesystem::path& settingsFile) {
+    if (IsAbsent(settingsFile)) {
         return {};
     }
-    const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+    const std::string problem = engine::InputFile::Check(settingsFile);
+    return problem.empty() ? problem
+                           : "cannot read the language settings " + settingsFile.string() + ": " + problem;
+}
+
+std::string JsonLocalization::ReadSavedLanguage() const {
+    if (IsAbsent(_settingsFile)) {
+        return {};
+    }
+    std::string error;
+    const std::optional<std::string> text = engine::InputFile::Read(_settingsFile, error);
+    if (!text) {
+        Log("Localization: cannot read the language settings " + _settingsFile.string() + ": " + error +
+            "; using the default");
+        return {};
+    }
+    const nlohmann::json settings = nlohmann::json::parse(*text, nullptr, false);
     const auto language = settings.is_object() ? settings.find(SETTINGS_LANGUAGE_KEY) : settings.end();
     if (!settings.is_object() || language == settings.end() || !language->is_string()) {
         Log("Localization: language settings " + _settingsFile.string() +

@@ -39,6 +39,10 @@ public:
     // The first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is set decides, as for message catalogues.
     static std::string DeviceLanguageFromEnvironment(const EnvironmentLookup& getEnvironment);
     static std::string DeviceLanguageFromEnvironment();
+    // Why the remembered-language file cannot be used (a directory, a device, too large, unreadable), or
+    // "" when it is missing or a readable file. The game refuses to start on such a file, as it could
+    // neither read nor keep the player's choice.
+    static std::string CheckSettingsFile(const std::filesystem::path& settingsFile);
 
 private:
     using TermMap = std::map<std::string, std::string, std::less<>>;

@@ -1,12 +1,10 @@
 #include "platform/services/Settings.h"
 
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
+#include "platform/engine/InputFile.h"
 #include "platform/services/DesktopLinkOpener.h"
 
 namespace services {
@@ -63,17 +61,12 @@ std::span<const SettingsKey> Settings::Keys() {
 }
 
 SettingsLoad Settings::Load(const std::filesystem::path& file) {
-    errno = 0;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return Failure(file.string(), std::string("cannot be read: ") + std::strerror(errno));
+    std::string error;
+    const std::optional<std::string> text = engine::InputFile::Read(file, error);
+    if (!text) {
+        return Failure(file.string(), "cannot be read: " + error);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        return Failure(file.string(), "cannot be read");
-    }
-    return Parse(text.str(), file.string());
+    return Parse(*text, file.string());
 }
 
 SettingsLoad Settings::Parse(std::string_view text, std::string_view fileName) {

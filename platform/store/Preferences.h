@@ -1,6 +1,7 @@
 // The player's preferences store: typed key-value pairs whose writes become durable at the next Flush.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ public:
     virtual void SetString(std::string_view key, std::string_view value) = 0;
 
     virtual bool HasKey(std::string_view key) const = 0;
+    // The type a key is stored with; nullopt for a missing key.
+    virtual std::optional<eValueType> StoredType(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
 

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -19,9 +20,6 @@ constexpr const char* SCHEMA =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, "
     "type TEXT NOT NULL CHECK (type IN ('int','float','double','bool','string')), "
     "value NOT NULL)";
-
-// Indexed by eValueType.
-constexpr std::array<std::string_view, 5> TYPE_NAMES{"int", "float", "double", "bool", "string"};
 
 // SQLite binds a NaN as NULL, which the NOT NULL column refuses, and one refused row would fail every
 // later flush. A NaN is therefore stored as this text; infinities and the sign of zero survive as REAL.
@@ -60,6 +58,13 @@ std::string NormalizeSql(std::string_view sql) {
         normal += quoted ? c : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     return normal;
+}
+
+// Other tables, views and plain indexes, which a tool or a person may have added, are left alone: the
+// store reads and writes only its own table. A trigger or a unique index on that table would change
+// what the store's own writes do, so a file with one is not this store.
+bool ChangesWrites(std::string_view type, std::string_view normalizedSql) {
+    return type == "trigger" || (type == "index" && normalizedSql.starts_with("create unique index"));
 }
 
 // A row that breaks the table's constraints (a null value, an unknown type) spoils only that key: it is
@@ -207,13 +212,14 @@ PrefsFile::Opening PrefsFile::Open(const std::filesystem::path& path, int busyTi
         // Looked at through a read-only connection first: closing a writable one may fold a journal
         // into the file or delete the journal, and a file that turns out damaged must be moved aside
         // exactly as it was found.
-        PrefsFile inspector;
-        opening.state = inspector.Connect(path, SQLITE_OPEN_READONLY, busyTimeoutMs);
-        if (opening.state == eState::Ready) {
-            opening.state = inspector.Inspect(isEmpty);
+        bool needsRecovery = false;
+        opening.state = InspectExisting(path, busyTimeoutMs, isEmpty, opening.reason, needsRecovery);
+        // A writer that died inside a transaction left a journal that only a writable connection may
+        // play back; that brings the file to its last whole write, as the journal is there to do.
+        if (needsRecovery && Recover(path, busyTimeoutMs)) {
+            opening.state = InspectExisting(path, busyTimeoutMs, isEmpty, opening.reason, needsRecovery);
         }
         if (opening.state != eState::Ready) {
-            opening.reason = inspector._error;
             return opening;
         }
     }
@@ -228,6 +234,27 @@ PrefsFile::Opening PrefsFile::Open(const std::filesystem::path& path, int busyTi
         opening.file = std::move(file);
     }
     return opening;
+}
+
+PrefsFile::eState PrefsFile::InspectExisting(const std::filesystem::path& path, int busyTimeoutMs,
+                                             bool& isEmpty, std::string& reason, bool& needsRecovery) {
+    PrefsFile inspector;
+    eState state = inspector.Connect(path, SQLITE_OPEN_READONLY, busyTimeoutMs);
+    if (state == eState::Ready) {
+        state = inspector.Inspect(isEmpty);
+    }
+    reason = state == eState::Ready ? std::string() : inspector._error;
+    needsRecovery = inspector._lastResultCode == SQLITE_READONLY_ROLLBACK ||
+                    inspector._lastResultCode == SQLITE_READONLY_RECOVERY;
+    return state;
+}
+
+bool PrefsFile::Recover(const std::filesystem::path& path, int busyTimeoutMs) {
+    PrefsFile writer;
+    // Any read through a writable connection plays a hot journal back first.
+    return writer.Connect(path, SQLITE_OPEN_READWRITE, busyTimeoutMs) == eState::Ready &&
+           sqlite3_exec(writer._db.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) ==
+               SQLITE_OK;
 }
 
 PrefsFile::eState PrefsFile::Connect(const std::filesystem::path& path, int flags, int busyTimeoutMs) {
@@ -250,29 +277,37 @@ PrefsFile::eState PrefsFile::Inspect(bool& isEmpty) {
 PrefsFile::eState PrefsFile::CheckSchema(bool& isEmpty) {
     Statement query;
     int resultCode = PrepareStatement(
-        "SELECT type, name, sql FROM sqlite_master WHERE substr(name, 1, 7) <> 'sqlite_'", query);
+        "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE substr(name, 1, 7) <> 'sqlite_'", query);
     if (resultCode != SQLITE_OK) {
         return Failure(resultCode);
     }
     bool hasPrefs = false;
-    std::string others;
+    std::string found;
+    std::string alters;
     while ((resultCode = sqlite3_step(query.get())) == SQLITE_ROW) {
         std::string_view type = ColumnText(query.get(), 0);
         std::string_view name = ColumnText(query.get(), 1);
-        if (type == "table" && name == "prefs" &&
-            NormalizeSql(ColumnText(query.get(), 2)) == NormalizeSql(SCHEMA)) {
-            hasPrefs = true;
+        const std::string sql = NormalizeSql(ColumnText(query.get(), 3));
+        const std::string object = std::string(type) + " " + std::string(name);
+        if (type == "table" && name == "prefs") {
+            hasPrefs = sql == NormalizeSql(SCHEMA);
+            found += (found.empty() ? "" : ", ") + object;
+        } else if (ColumnText(query.get(), 2) == "prefs" && ChangesWrites(type, sql)) {
+            alters += (alters.empty() ? "" : ", ") + object;
         } else {
-            others += std::string(others.empty() ? "" : ", ") + std::string(type) + " " + std::string(name);
+            found += (found.empty() ? "" : ", ") + object;
         }
     }
     if (resultCode != SQLITE_DONE) {
         return Failure(resultCode);
     }
-    isEmpty = !hasPrefs && others.empty();
-    if (!others.empty()) {
-        _error = hasPrefs ? "it holds more than the prefs table (" + others + ")"
-                          : "it has no prefs table of the expected layout (found " + others + ")";
+    isEmpty = found.empty() && alters.empty();
+    if (!hasPrefs && !found.empty()) {
+        _error = "it has no prefs table of the expected layout (found " + found + ")";
+        return eState::Damaged;
+    }
+    if (!alters.empty()) {
+        _error = "its prefs table has objects that change what a write does (" + alters + ")";
         return eState::Damaged;
     }
     return eState::Ready;
@@ -443,8 +478,34 @@ bool PrefsFile::Run(sqlite3_stmt* statement) {
 }
 
 void PrefsFile::RecordError(int resultCode) {
+    _lastResultCode = resultCode;
     _error = sqlite3_errmsg(_db.get());
+    // SQLite says only "disk I/O error" for a full disk, a file-size limit or a vanished device; the
+    // system's own reason tells the player which.
+    const int primary = resultCode & 0xff;
+    if (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL) {
+        if (const int systemError = LastSystemError(); systemError != 0) {
+            _error += std::string(": ") + std::strerror(systemError);
+        }
+    }
     _error += " (SQLite code " + std::to_string(resultCode) + ")";
+}
+
+int PrefsFile::LastSystemError() const {
+    if (const int error = sqlite3_system_errno(_db.get()); error != 0) {
+        return error;
+    }
+    // A failed write of the journal is recorded only with the journal file itself.
+    int error = 0;
+    sqlite3_file* journal = nullptr;
+    if (sqlite3_file_control(_db.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK &&
+        journal != nullptr && journal->pMethods != nullptr) {
+        journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &error);
+    }
+    if (error == 0) {
+        sqlite3_file_control(_db.get(), "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    }
+    return error;
 }
 
 PrefsFile::eState PrefsFile::Failure(int resultCode) {

@@ -69,6 +69,11 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
     PrefsFile() = default;
+    // Looks at an existing file read-only; needsRecovery when a dead writer's journal must be played
+    // back before it can be read.
+    static eState InspectExisting(const std::filesystem::path& path, int busyTimeoutMs, bool& isEmpty,
+                                  std::string& reason, bool& needsRecovery);
+    static bool Recover(const std::filesystem::path& path, int busyTimeoutMs);
     eState Connect(const std::filesystem::path& path, int flags, int busyTimeoutMs);
     eState Inspect(bool& isEmpty);
     eState CheckSchema(bool& isEmpty);
@@ -78,6 +83,8 @@ private:
     bool BindRows(sqlite3_stmt* statement, std::span<const Row> rows);
     bool Run(sqlite3_stmt* statement);
     void RecordError(int resultCode);
+    // The system's error number behind SQLite's last I/O failure, or 0.
+    int LastSystemError() const;
     eState Failure(int resultCode);
 
     // Declared first so that it is closed after every statement is finalized.
@@ -91,6 +98,7 @@ private:
     // type check builds a small lookup table once per statement, which row by row was most of a flush.
     std::array<Statement, 7> _upserts;
     std::string _error;
+    int _lastResultCode = 0;  // SQLite's extended code behind _error
 };
 
 }  // namespace store

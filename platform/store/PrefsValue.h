@@ -1,7 +1,9 @@
 // One typed preferences value; the alternatives are in the order of eValueType, so index() is the type.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "platform/store/Preferences.h"
@@ -16,6 +18,13 @@ static_assert(
 
 inline eValueType TypeOf(const PrefsValue& value) {
     return static_cast<eValueType>(value.index());
+}
+
+// The names the store file uses for the types, indexed by eValueType.
+inline constexpr std::array<std::string_view, 5> TYPE_NAMES{"int", "float", "double", "bool", "string"};
+
+inline std::string_view TypeName(eValueType type) {
+    return TYPE_NAMES[static_cast<size_t>(type)];
 }
 
 }  // namespace store

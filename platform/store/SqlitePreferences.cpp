@@ -138,7 +138,11 @@ std::string SqlitePreferences::MoveAside(const std::filesystem::path& path, std:
 PrefsFile::eState SqlitePreferences::LoadRows() {
     return _file->Load(
         [this](std::string key, PrefsValue value) { LoadValue(std::move(key), std::move(value)); },
-        [this](const std::string& reason) { Log("prefs: " + _path.string() + ": " + reason); });
+        [this](const std::string& reason) { ReportDamage(reason); });
+}
+
+void SqlitePreferences::ReportDamage(const std::string& note) const {
+    Log("prefs: " + _path.string() + ": " + note);
 }
 
 bool SqlitePreferences::Flush() {

@@ -71,6 +71,7 @@ private:
     bool WriteStaged();
     bool FailFlush(const std::string& why);
     void Log(const std::string& text) const;
+    void ReportDamage(const std::string& note) const override;
 
     std::filesystem::path _path;
     std::unique_ptr<PrefsFile> _file;

@@ -9,7 +9,19 @@ T StagedPreferences::Get(std::string_view key, T defaultValue) const {
         return defaultValue;
     }
     const T* value = std::get_if<T>(&it->second.value);
-    return value != nullptr ? *value : defaultValue;
+    if (value == nullptr) {
+        ReportTypeMismatch(it->first, it->second.value, TypeOf(PrefsValue(std::in_place_type<T>)));
+        return defaultValue;
+    }
+    return *value;
+}
+
+void StagedPreferences::ReportTypeMismatch(const std::string& key, const PrefsValue& stored,
+                                           eValueType asked) const {
+    if (_reportedMismatches.insert(key).second) {
+        ReportDamage("key '" + key + "' is stored as " + std::string(TypeName(TypeOf(stored))) +
+                     " but read as " + std::string(TypeName(asked)) + "; it reads as the default");
+    }
 }
 
 int StagedPreferences::GetInt(std::string_view key, int defaultValue) const {
@@ -34,7 +46,11 @@ std::string StagedPreferences::GetString(std::string_view key, std::string_view 
         return std::string(defaultValue);
     }
     const std::string* value = std::get_if<std::string>(&it->second.value);
-    return value != nullptr ? *value : std::string(defaultValue);
+    if (value == nullptr) {
+        ReportTypeMismatch(it->first, it->second.value, eValueType::String);
+        return std::string(defaultValue);
+    }
+    return *value;
 }
 
 StagedPreferences::Entry& StagedPreferences::StageEntry(std::string_view key) {
@@ -78,6 +94,11 @@ void StagedPreferences::SetString(std::string_view key, std::string_view value) 
 
 bool StagedPreferences::HasKey(std::string_view key) const {
     return _entries.find(key) != _entries.end();
+}
+
+std::optional<eValueType> StagedPreferences::StoredType(std::string_view key) const {
+    auto it = _entries.find(key);
+    return it == _entries.end() ? std::nullopt : std::optional(TypeOf(it->second.value));
 }
 
 void StagedPreferences::DeleteKey(std::string_view key) {

@@ -28,6 +28,7 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
 
     bool HasKey(std::string_view key) const override;
+    std::optional<eValueType> StoredType(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
 
@@ -58,6 +59,9 @@ protected:
     const EntryMap& Entries() const { return _entries; }
     // Replaces every value with durable ones and forgets what was staged.
     void ResetTo(EntryMap entries);
+    // Receives, once per key, the note that a key was read as another type than it is stored with: a
+    // damaged value, which reads as the caller's default. The memory store used by tests has no log.
+    virtual void ReportDamage(const std::string& /*note*/) const {}
 
 private:
     template <class T>
@@ -65,11 +69,14 @@ private:
     template <class T>
     void Set(std::string_view key, T value);
     Entry& StageEntry(std::string_view key);
+    void ReportTypeMismatch(const std::string& key, const PrefsValue& stored, eValueType asked) const;
 
     EntryMap _entries;
     KeySet _stagedDeletes;
     bool _stagedDeleteAll = false;
     bool _hasStagedChanges = false;
+    // Keys whose type mismatch was reported already: a read-out may ask several times a second.
+    mutable KeySet _reportedMismatches;
 };
 
 }  // namespace store

@@ -63,6 +63,14 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{{"--run-seconds", "90"}, [](const AppOptions& o) { EXPECT_EQ(o.runSeconds, 90.0); }},
         GoodCase{{"--clock", "2026/12/24 18:00:00"},
                  [](const AppOptions& o) { EXPECT_EQ(o.host.startLocalTime, "2026/12/24 18:00:00"); }},
+        // The ends of the ranges are valid values.
+        GoodCase{{"--clock", "1970/01/01 00:00:00"},
+                 [](const AppOptions& o) { EXPECT_EQ(o.host.startLocalTime, "1970/01/01 00:00:00"); }},
+        GoodCase{{"--clock", "2199/12/31 23:59:59"},
+                 [](const AppOptions& o) { EXPECT_EQ(o.host.startLocalTime, "2199/12/31 23:59:59"); }},
+        GoodCase{{"--frame-time", "0.0001"},
+                 [](const AppOptions& o) { EXPECT_EQ(o.host.frameTime, 0.0001); }},
+        GoodCase{{"--frame-time", "1"}, [](const AppOptions& o) { EXPECT_EQ(o.host.frameTime, 1.0); }},
         GoodCase{{"--utc-offset", "+09:00"},
                  [](const AppOptions& o) { EXPECT_EQ(o.host.utcOffset, std::chrono::hours{9}); }},
         GoodCase{{"--utc-offset=-05:30"},
@@ -91,6 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--seed", "-1"}, "--seed"}, BadCase{{"--seed", "12ab"}, "--seed"},
         BadCase{{"--frame-time", "0"}, "--frame-time"}, BadCase{{"--frame-time", "2"}, "--frame-time"},
         BadCase{{"--run-seconds", "-5"}, "--run-seconds"}, BadCase{{"--clock", "2026/12/24"}, "--clock"},
-        BadCase{{"--utc-offset", "9"}, "--utc-offset"}, BadCase{{"--utc-offset", "+15:00"}, "--utc-offset"}));
+        BadCase{{"--utc-offset", "9"}, "--utc-offset"}, BadCase{{"--utc-offset", "+15:00"}, "--utc-offset"},
+        // Past 2262 the device clock's nanoseconds overflow; the message gives the range.
+        BadCase{{"--clock", "2263/01/01 00:00:00"}, "from 1970/01/01 00:00:00 to 2199/12/31 23:59:59"},
+        BadCase{{"--clock", "2200/01/01 00:00:00"}, "from 1970/01/01 00:00:00 to 2199/12/31 23:59:59"},
+        BadCase{{"--clock", "1969/12/31 23:59:59"}, "from 1970/01/01 00:00:00 to 2199/12/31 23:59:59"},
+        // A tiny frame time overflows the frame count of any wait.
+        BadCase{{"--frame-time", "1e-300"}, "from 0.0001 to 1"},
+        BadCase{{"--frame-time", "0.00009"}, "from 0.0001 to 1"},
+        BadCase{{"--frame-time", "inf"}, "from 0.0001 to 1"},
+        BadCase{{"--frame-time", "nan"}, "from 0.0001 to 1"}));
 
 }  // namespace

@@ -1,9 +1,17 @@
 # Runs the game once and checks how it ended: cmake -DGAME=... -DARGS=a|b|c -DEXIT=N [-DSTDERR=regex]
-# [-DABSENT=path] -P ExpectRun.cmake. ABSENT must not exist afterwards: a refused start changes nothing.
+# [-DABSENT=path|path] [-DMKDIR=path|path] -P ExpectRun.cmake. No ABSENT path may exist afterwards: a
+# refused start changes nothing. Each MKDIR directory is made fresh first, in order, for a data directory
+# that holds a directory where a file belongs.
 string(REPLACE "|" ";" args "${ARGS}")
-if(DEFINED ABSENT)
-    file(REMOVE_RECURSE "${ABSENT}")
-endif()
+string(REPLACE "|" ";" absent "${ABSENT}")
+foreach(path ${absent})
+    file(REMOVE_RECURSE "${path}")
+endforeach()
+string(REPLACE "|" ";" fresh "${MKDIR}")
+foreach(path ${fresh})
+    file(REMOVE_RECURSE "${path}")
+    file(MAKE_DIRECTORY "${path}")
+endforeach()
 execute_process(COMMAND "${GAME}" ${args} RESULT_VARIABLE code ERROR_VARIABLE err OUTPUT_VARIABLE out)
 if(NOT code EQUAL EXIT)
     message(FATAL_ERROR "exit code ${code}, expected ${EXIT}\nstderr:\n${err}\nstdout:\n${out}")
@@ -11,6 +19,8 @@ endif()
 if(DEFINED STDERR AND NOT err MATCHES "${STDERR}")
     message(FATAL_ERROR "stderr does not match '${STDERR}':\n${err}")
 endif()
-if(DEFINED ABSENT AND EXISTS "${ABSENT}")
-    message(FATAL_ERROR "${ABSENT} was created by a run that should have changed nothing")
-endif()
+foreach(path ${absent})
+    if(EXISTS "${path}")
+        message(FATAL_ERROR "${path} was created by a run that should have changed nothing")
+    endif()
+endforeach()

@@ -55,6 +55,22 @@ TEST(VirtualClock, LocalTimeIsUtcPlusTheOffset) {
     EXPECT_EQ(clock.LocalTimeText(), "2026/12/25 08:30:00") << "a refused time changes nothing";
 }
 
+TEST(VirtualClock, RefusesTimesItCannotHold) {
+    // Nanoseconds since 1970 in 64 bits end in April 2262; past that the clock used to wrap to 1677.
+    VirtualClock clock;
+    for (const char* time : {"2263/01/01 00:00:00", "2200/01/01 00:00:00", "9999/12/31 23:59:59",
+                             "1969/12/31 23:59:59", "0001/01/01 00:00:00"}) {
+        EXPECT_FALSE(clock.SetLocalTime(time)) << time;
+        EXPECT_EQ(clock.LocalTimeText(), VirtualClock::DEFAULT_LOCAL_TIME)
+            << "a refused time changes nothing";
+    }
+    ASSERT_TRUE(clock.SetLocalTime(VirtualClock::MAX_LOCAL_TIME));
+    clock.Advance(1.0);
+    EXPECT_EQ(clock.LocalTimeText(), "2200/01/01 00:00:00") << "time runs on past the last settable second";
+    ASSERT_TRUE(clock.SetLocalTime(VirtualClock::MIN_LOCAL_TIME));
+    EXPECT_EQ(clock.LocalTimeText(), VirtualClock::MIN_LOCAL_TIME);
+}
+
 TEST(VirtualClock, ManySmallStepsAddUpWithoutDrift) {
     VirtualClock clock;
     for (int i = 0; i < 60 * 60 * 24; ++i) {

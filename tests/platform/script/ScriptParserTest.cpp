@@ -186,6 +186,24 @@ TEST(ScriptParser, ReportsEveryBadLineWithItsNumberAndSkipsCommentsAndBlankLines
     EXPECT_FALSE(script.Ok());
 }
 
+TEST(ScriptParser, AByteOrderMarkOpensTheFirstLineOnlyAtTheStart) {
+    const Script marked = ScriptParser().Parse(
+        "\xEF\xBB\xBF"
+        "wait 1\nframes 2\n",
+        "t.jws");
+    EXPECT_TRUE(marked.Ok()) << (marked.errors.empty() ? "" : marked.errors[0].reason);
+    ASSERT_EQ(marked.steps.size(), 2u);
+    EXPECT_EQ(marked.steps[0].line, 1);
+    EXPECT_EQ(marked.steps[0].seconds, 1.0);
+    // Anywhere else it is text like any other.
+    const Script inside = ScriptParser().Parse(
+        "wait 1\n\xEF\xBB\xBF"
+        "frames 2\n",
+        "t.jws");
+    ASSERT_EQ(inside.errors.size(), 1u);
+    EXPECT_EQ(inside.errors[0].line, 2);
+}
+
 TEST(ScriptParser, AppCommandsAreValidatedWhenParsed) {
     ScriptParser parser;
     std::vector<std::vector<std::string>> seen;

@@ -116,6 +116,23 @@ TEST_F(JsonLocalizationTest, UnusableTermFilesAreLeftOut) {
     EXPECT_EQ(localization.Get("Count"), "pcs");
 }
 
+TEST_F(JsonLocalizationTest, ALanguageSettingsFileThatIsNoFileIsNamedBeforeTheGameStarts) {
+    EXPECT_EQ(JsonLocalization::CheckSettingsFile(SettingsFile()), "") << "no file yet is a first start";
+    _dir.Write("data/language.json", R"({"language": "ko"})");
+    EXPECT_EQ(JsonLocalization::CheckSettingsFile(SettingsFile()), "");
+    _dir.Write("data/language.json", "not json");
+    EXPECT_EQ(JsonLocalization::CheckSettingsFile(SettingsFile()), "")
+        << "unreadable contents only cost the remembered choice";
+    std::filesystem::remove(SettingsFile());
+    std::filesystem::create_directories(SettingsFile());
+    const std::string problem = JsonLocalization::CheckSettingsFile(SettingsFile());
+    EXPECT_NE(problem.find(SettingsFile().string()), std::string::npos) << problem;
+    EXPECT_NE(problem.find("is a directory"), std::string::npos) << problem;
+    // Read anyway, it costs the remembered choice and nothing else.
+    EXPECT_EQ(Make("ko").CurrentLanguage(), "ko");
+    EXPECT_TRUE(LogMentions("is a directory"));
+}
+
 TEST_F(JsonLocalizationTest, WithoutTermFilesEveryTermShowsItsKey) {
     JsonLocalization localization(_dir.Path() / "missing", SettingsFile(), "ko",
                                   [this](const std::string& line) { _log.push_back(line); });

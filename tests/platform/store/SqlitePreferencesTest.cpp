@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cfloat>
 #include <climits>
@@ -315,6 +317,10 @@ TEST_F(SqlitePreferencesTest, RowsThatDoNotFitTheirTypeReadAsMissingAndAreLogged
 
 // ---- opening files that are not this store ---------------------------------------------------------
 
+constexpr const char* PREFS_TABLE =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN "
+    "('int','float','double','bool','string')), value NOT NULL)";
+
 std::string ValidDatabaseBytes(const std::filesystem::path& scratch, const std::string& sql) {
     {
         test::RawDb raw(scratch);
@@ -345,12 +351,18 @@ TEST_F(SqlitePreferencesTest, AFileThatIsNotThisStoreIsMovedAsideAndANewStoreSta
         {"prefs with another layout",
          ValidDatabaseBytes(scratch / "layout", "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT)"),
          "no prefs table"},
-        {"prefs beside another table",
-         ValidDatabaseBytes(
-             scratch / "beside",
-             "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN "
-             "('int','float','double','bool','string')), value NOT NULL); CREATE TABLE extra (x)"),
-         "more than the prefs table"},
+        // Both change what the store's own writes do: a trigger runs with them, a unique index on the
+        // values refuses them.
+        {"prefs with a trigger",
+         ValidDatabaseBytes(scratch / "trigger",
+                            std::string(PREFS_TABLE) +
+                                "; CREATE TABLE log (k); CREATE TRIGGER t AFTER INSERT ON prefs BEGIN "
+                                "DELETE FROM prefs; END"),
+         "change what a write does (trigger t)"},
+        {"prefs with a unique index",
+         ValidDatabaseBytes(scratch / "unique",
+                            std::string(PREFS_TABLE) + "; CREATE UNIQUE INDEX one_value ON prefs (value)"),
+         "change what a write does (index one_value)"},
         {"damaged pages", truncated, ""},
     };
     for (const Case& c : cases) {
@@ -380,6 +392,56 @@ TEST_F(SqlitePreferencesTest, AFileThatIsNotThisStoreIsMovedAsideAndANewStoreSta
         ASSERT_NE(again.prefs, nullptr);
         EXPECT_EQ(again.prefs->GetInt("Mana"), 4);
     }
+}
+
+TEST_F(SqlitePreferencesTest, TablesIndexesAndViewsBesideThePrefsTableAreLeftAlone) {
+    // A support tool's notes, an index to look keys up by type, a view: none of them is the store's.
+    {
+        test::RawDb raw(File());
+        raw.Exec(std::string(PREFS_TABLE) +
+                 "; INSERT INTO prefs VALUES ('Mana', 'int', 3); CREATE TABLE notes (text); INSERT INTO "
+                 "notes VALUES ('checked on 12/24'); CREATE INDEX notes_text ON notes (text); CREATE INDEX "
+                 "by_type ON prefs (type); CREATE VIEW ints AS SELECT key FROM prefs WHERE type = 'int'");
+    }
+    OpenResult result = OpenResultOf();
+    EXPECT_EQ(result.outcome, eOpenOutcome::Opened) << result.reason;
+    ASSERT_NE(result.prefs, nullptr);
+    EXPECT_EQ(result.prefs->GetInt("Mana"), 3);
+    result.prefs->DeleteAll();
+    result.prefs->SetInt("SantaLv", 2);
+    ASSERT_TRUE(result.prefs->Flush()) << result.prefs->LastError();
+    result.prefs.reset();
+
+    test::RawDb raw(File());
+    EXPECT_THAT(raw.Column("SELECT key FROM ints"), testing::ElementsAre("SantaLv"));
+    EXPECT_THAT(raw.Column("SELECT text FROM notes"), testing::ElementsAre("checked on 12/24"))
+        << "delete-all empties the store's own table only";
+    EXPECT_EQ(OpenResultOf().outcome, eOpenOutcome::Opened);
+}
+
+TEST_F(SqlitePreferencesTest, AValueReadAsAnotherTypeIsLoggedOncePerKey) {
+    {
+        test::RawDb raw(File());
+        raw.Exec(std::string(PREFS_TABLE) +
+                 "; INSERT INTO prefs VALUES ('Teddy', 'int', 5000), ('Mana', 'string', '7'), ('SantaLv', "
+                 "'int', 3)");
+    }
+    std::unique_ptr<SqlitePreferences> prefs = Open();
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_TRUE(_log.empty()) << Log();
+    for (int read = 0; read < 3; ++read) {
+        EXPECT_EQ(prefs->GetDouble("Teddy", 0.0), 0.0) << "the caller still gets its default";
+        EXPECT_EQ(prefs->GetInt("Mana", 0), 0);
+        EXPECT_EQ(prefs->GetInt("SantaLv", 0), 3);
+    }
+    EXPECT_THAT(_log, testing::UnorderedElementsAre(
+                          "prefs: " + File().string() +
+                              ": key 'Teddy' is stored as int but read as double; it reads as "
+                              "the default",
+                          "prefs: " + File().string() +
+                              ": key 'Mana' is stored as string but read as int; it reads as "
+                              "the default"))
+        << Log();
 }
 
 TEST_F(SqlitePreferencesTest, TheSameTableTypedDifferentlyIsStillThisStore) {
@@ -473,6 +535,36 @@ TEST_F(SqlitePreferencesTest, APlaceThatCannotBeWrittenIsAClearErrorAndNothingIs
     }
 }
 
+TEST_F(SqlitePreferencesTest, AJournalLeftByADeadWriterIsPlayedBackAndTheStoreOpens) {
+    // A writer in the rollback-journal mode (a first start switching to the write-ahead journal, a tool)
+    // dies inside a transaction whose pages already reached the file.
+    {
+        test::RawDb raw(File());
+        raw.Exec(std::string(PREFS_TABLE) + "; INSERT INTO prefs VALUES ('Mana', 'int', 3)");
+    }
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(File().c_str(), &db);
+        sqlite3_exec(db,
+                     "PRAGMA cache_size = 1; BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                     "FROM n WHERE i < 2000) INSERT INTO prefs SELECT 'k' || i, 'string', printf('%.500c', "
+                     "'x') FROM n",
+                     nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(std::filesystem::exists(File().string() + "-journal")) << "the writer left no journal";
+
+    OpenResult result = OpenResultOf();
+    EXPECT_EQ(result.outcome, eOpenOutcome::Opened) << result.reason;
+    ASSERT_NE(result.prefs, nullptr);
+    EXPECT_EQ(result.prefs->GetInt("Mana"), 3);
+    EXPECT_FALSE(result.prefs->HasKey("k1")) << "the unfinished transaction is undone";
+}
+
 TEST_F(SqlitePreferencesTest, AStoreHeldByAnotherProcessIsNotMovedAside) {
     // A tool that made the file in SQLite's default journal mode and holds it: not even reading is possible.
     test::RawDb other(File());
@@ -532,7 +624,7 @@ std::vector<Fault> Faults() {
              setrlimit(RLIMIT_FSIZE, limit.get());
              std::signal(SIGXFSZ, SIG_DFL);
          },
-         "disk I/O error"},
+         "disk I/O error: File too large"},
     };
 }
 

@@ -7,11 +7,13 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "AllocationCounter.h"
 #include "StoreTestSupport.h"
 #include "platform/store/MemoryPreferences.h"
+#include "platform/store/PrefsValue.h"
 #include "platform/store/SqlitePreferences.h"
 
 namespace store {
@@ -65,6 +67,7 @@ void ExpectAllDefaults(const Preferences& prefs, const std::string& key, const s
 TEST_P(StagedPreferencesTest, MissingKeyYieldsTheCallersDefault) {
     ExpectAllDefaults(*_prefs, "Teddy", "");
     EXPECT_FALSE(_prefs->HasKey("Teddy"));
+    EXPECT_EQ(_prefs->StoredType("Teddy"), std::nullopt);
 }
 
 TEST_P(StagedPreferencesTest, KeyOfAnotherTypeYieldsTheDefault) {
@@ -83,6 +86,8 @@ TEST_P(StagedPreferencesTest, KeyOfAnotherTypeYieldsTheDefault) {
         SCOPED_TRACE(c.type);
         c.set(*_prefs);
         EXPECT_TRUE(_prefs->HasKey("k"));
+        ASSERT_TRUE(_prefs->StoredType("k").has_value());
+        EXPECT_EQ(TypeName(*_prefs->StoredType("k")), c.type);
         ExpectAllDefaults(*_prefs, "k", c.type);
     }
 }
