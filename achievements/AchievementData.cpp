@@ -1,5 +1,7 @@
 #include "achievements/AchievementData.h"
 
+#include <limits>
+
 #include "core/GameServices.h"
 #include "core/Save.h"
 #include "core/SaveKey.h"
@@ -12,13 +14,17 @@ constexpr double CHAIN_STORE_OPENED_TILL = 10.0;
 }  // namespace
 
 void AchievementData::Load() {
-    store::Preferences& prefs = GameServices::Prefs();
     _itemDatas.clear();
     for (int i = 0; i < ToInt(eAchievementConditionType::Max); ++i) {
         const auto type = static_cast<eAchievementConditionType>(i);
-        _itemDatas.emplace_back(type, AchievementItemData::ConditionArrayOf(type),
-                                prefs.GetInt(SaveKey::Indexed(SaveKey::AchievementGetRewardStep, i), 0),
-                                prefs.GetInt(SaveKey::Indexed(SaveKey::AchievementValueCount, i), 0));
+        std::vector<int> targets = AchievementItemData::ConditionArrayOf(type);
+        // The advertisement ladder repeats on its one step, which is never counted as claimed.
+        const int stepMax = type == eAchievementConditionType::Ads ? 0 : static_cast<int>(targets.size());
+        const int step =
+            GameServices::ReadIntInRange(SaveKey::Indexed(SaveKey::AchievementGetRewardStep, i), 0, stepMax);
+        const int value = GameServices::ReadIntInRange(SaveKey::Indexed(SaveKey::AchievementValueCount, i), 0,
+                                                       std::numeric_limits<int>::max());
+        _itemDatas.emplace_back(type, std::move(targets), step, value);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "achievements/AchievementItemData.h"
 
 #include "core/GameServices.h"
+#include "core/Saturating.h"
 #include "core/SaveKey.h"
 #include "platform/store/Preferences.h"
 
@@ -68,7 +69,7 @@ void AchievementItemData::SetValue(int value) {
 }
 
 void AchievementItemData::AddValue(int addCnt) {
-    _valueCount += addCnt;
+    _valueCount = Saturating::Add(_valueCount, addCnt);
     SaveValue();
 }
 

@@ -7,8 +7,8 @@ void ConfirmClearAll() {
     if (save == nullptr) {
         return;
     }
+    // Saving resumes when the reloaded game has loaded the empty store, not here: the reload waits for the
+    // end of the frame, and the processes that run before it would write the old game back.
     save->AllDel();
-    // The pause only keeps saves out while the keys are deleted; the reloaded game saves again.
-    save->SetSavePause(false);
     save->GetRuntime().Scenes().ReloadActiveScene();
 }

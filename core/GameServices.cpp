@@ -1,5 +1,7 @@
 #include "core/GameServices.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -47,14 +49,50 @@ const services::Settings& GameServices::Config() {
     return Current().settings != nullptr ? *Current().settings : defaults;
 }
 
+namespace {
+void LogDamaged(std::string_view key, const std::string& what, const std::string& used) {
+    if (engine::Runtime* runtime = engine::Runtime::Current()) {
+        runtime->Log().Error("stored value of '" + std::string(key) + "' " + what + "; using " + used);
+    }
+}
+
+// Shortest text that reads back as the same float: the log shows the stored digits, not float noise.
+std::string FloatText(float value) {
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    return std::string(text.data(), end);
+}
+}  // namespace
+
 double GameServices::ReadFiniteDouble(std::string_view key, double defaultValue) {
     const double value = Prefs().GetDouble(key, defaultValue);
     if (std::isfinite(value)) {
         return value;
     }
-    if (engine::Runtime* runtime = engine::Runtime::Current()) {
-        runtime->Log().Error("stored value of '" + std::string(key) + "' is not a finite number; using " +
-                             std::to_string(defaultValue));
+    LogDamaged(key, "is not a finite number", std::to_string(defaultValue));
+    return defaultValue;
+}
+
+int GameServices::ReadIntInRange(std::string_view key, int minValue, int maxValue, int defaultValue) {
+    const int value = Prefs().GetInt(key, defaultValue);
+    if (value >= minValue && value <= maxValue) {
+        return value;
     }
+    LogDamaged(key,
+               "is " + std::to_string(value) + ", outside " + std::to_string(minValue) + " to " +
+                   std::to_string(maxValue),
+               std::to_string(defaultValue));
+    return defaultValue;
+}
+
+float GameServices::ReadFloatInRange(std::string_view key, float minValue, float maxValue,
+                                     float defaultValue) {
+    const float value = Prefs().GetFloat(key, defaultValue);
+    if (value >= minValue && value <= maxValue) {
+        return value;
+    }
+    LogDamaged(key,
+               "is " + FloatText(value) + ", outside " + FloatText(minValue) + " to " + FloatText(maxValue),
+               FloatText(defaultValue));
     return defaultValue;
 }

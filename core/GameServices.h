@@ -1,5 +1,5 @@
 // The outside services the game reaches (preferences store, localization), handed in by the host before
-// the scene is built. Tests hand in in-memory doubles.
+// the scene is built, and the checked reads of stored numbers. Tests hand in in-memory doubles.
 #pragma once
 
 #include <string_view>
@@ -38,6 +38,13 @@ public:
     // A stored gold amount that is not finite can only come from a damaged file: it reads as the
     // default, and the developer log says so.
     static double ReadFiniteDouble(std::string_view key, double defaultValue = 0.0);
+    // A stored int outside [minValue, maxValue] (a level, step, count or index that no play reaches) can
+    // only come from a damaged file or cloud record, and would index past a table or overflow a formula:
+    // it reads as the default, and the developer log names the key and the value.
+    static int ReadIntInRange(std::string_view key, int minValue, int maxValue, int defaultValue = 0);
+    // The same for a float; NaN and the infinities lie outside every range.
+    static float ReadFloatInRange(std::string_view key, float minValue, float maxValue,
+                                  float defaultValue = 0.0f);
 
 private:
     static Set& Current();

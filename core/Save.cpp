@@ -1,10 +1,13 @@
 #include "core/Save.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/GameManager.h"
 #include "core/GameServices.h"
+#include "core/Saturating.h"
 #include "core/SaveKey.h"
 #include "platform/store/Preferences.h"
 
@@ -20,16 +23,27 @@ void Save::Init() {
 }
 
 void Save::Load() {
-    store::Preferences& prefs = GameServices::Prefs();
+    if (_clearAllPending) {
+        FinishClearAll();
+    }
+    constexpr int COUNT_MAX = std::numeric_limits<int>::max();
     _teddy = GameServices::ReadFiniteDouble(SaveKey::Teddy, 0.0);
-    _mana = prefs.GetInt(SaveKey::Mana, 0);
-    _golden_mana = prefs.GetInt(SaveKey::GoldenMana, 0);
-    SantaLevel = prefs.GetInt(SaveKey::SantaLv, 0);
+    _mana = GameServices::ReadIntInRange(SaveKey::Mana, 0, COUNT_MAX);
+    _golden_mana = GameServices::ReadIntInRange(SaveKey::GoldenMana, 0, COUNT_MAX);
+    SantaLevel = GameServices::ReadIntInRange(SaveKey::SantaLv, 0, SANTA_LEVEL_MAX);
     _gpcBooster = -1;
     _gpcSec = 0;
     _assetData->Load();
     _achievementData->Load();
-    sawAdCnt = prefs.GetInt(SaveKey::SawAdCnt, 0);
+    sawAdCnt = GameServices::ReadIntInRange(SaveKey::SawAdCnt, 0, COUNT_MAX);
+}
+
+void Save::FinishClearAll() {
+    store::Preferences& prefs = GameServices::Prefs();
+    prefs.DeleteAll();
+    prefs.Flush();
+    _clearAllPending = false;
+    _savePause = false;
 }
 
 void Save::StartAutoSave() {
@@ -78,14 +92,22 @@ void Save::SaveCEO() {
 }
 
 void Save::AddTeddy(double cnt, bool saving) {
-    _teddy += cnt;
-    if (saving) {
-        GameServices::Prefs().SetDouble(SaveKey::Teddy, _teddy);
-    }
+    ChangeTeddy(cnt, saving);
 }
 
 void Save::SubtractTeddy(double cnt, bool saving) {
-    _teddy -= cnt;
+    ChangeTeddy(-cnt, saving);
+}
+
+void Save::ChangeTeddy(double change, bool saving) {
+    if (!std::isfinite(change)) {
+        GetRuntime().Log().Error("a gold change of " + std::to_string(change) + " was refused; gold stays " +
+                                 std::to_string(_teddy));
+        return;
+    }
+    // Two finite amounts can only overflow, never give NaN.
+    constexpr double MAX_GOLD = std::numeric_limits<double>::max();
+    _teddy = std::clamp(_teddy + change, -MAX_GOLD, MAX_GOLD);
     if (saving) {
         GameServices::Prefs().SetDouble(SaveKey::Teddy, _teddy);
     }
@@ -100,27 +122,27 @@ void ManaChanged() {
 }  // namespace
 
 void Save::AddMana(int cnt) {
-    _mana += cnt;
+    _mana = Saturating::Add(_mana, cnt);
     ManaChanged();
     _achievementData->Item(eAchievementConditionType::HaveMana).SetValue(_mana);
     GameServices::Prefs().SetInt(SaveKey::Mana, _mana);
 }
 
 void Save::SubtractMana(int cnt) {
-    _mana -= cnt;
+    _mana = Saturating::Subtract(_mana, cnt);
     ManaChanged();
     GameServices::Prefs().SetInt(SaveKey::Mana, _mana);
 }
 
 void Save::AddGoldenMana(int cnt) {
-    _golden_mana += cnt;
+    _golden_mana = Saturating::Add(_golden_mana, cnt);
     ManaChanged();
     _achievementData->Item(eAchievementConditionType::HaveGoldenMana).SetValue(_golden_mana);
     GameServices::Prefs().SetInt(SaveKey::GoldenMana, _golden_mana);
 }
 
 void Save::SubtractGoldenMana(int cnt) {
-    _golden_mana -= cnt;
+    _golden_mana = Saturating::Subtract(_golden_mana, cnt);
     ManaChanged();
     GameServices::Prefs().SetInt(SaveKey::GoldenMana, _golden_mana);
 }
@@ -140,7 +162,7 @@ void Save::SetAlbaTick() {
 }
 
 void Save::SaveShowAdCnt() {
-    sawAdCnt += 1;
+    sawAdCnt = Saturating::Add(sawAdCnt, 1);
     GameServices::Prefs().SetInt(SaveKey::SawAdCnt, sawAdCnt);
 }
 
@@ -156,6 +178,7 @@ void Save::OpenRestart() {
 
 void Save::AllDel() {
     _savePause = true;
+    _clearAllPending = true;
     store::Preferences& prefs = GameServices::Prefs();
     prefs.DeleteAll();
     prefs.Flush();

@@ -14,6 +14,8 @@ class Save : public Singleton<Save> {
 public:
     static constexpr double FIRST_AUTO_SAVE_DELAY = 10.0;  // StartAutoSave waits this long, then AutoSave too
     static constexpr double AUTO_SAVE_PERIOD = 60.0;
+    // The highest level play can reach: from here the next level costs more than the largest gold amount.
+    static constexpr int SANTA_LEVEL_MAX = 14501;
 
     void Init();
     void Load();
@@ -23,8 +25,11 @@ public:
     void SaveMoney();
     void SaveCEO();
 
+    // Gold stops at the largest finite amount either way; an infinite or NaN amount is refused and logged,
+    // so neither the balance nor the store ever holds one.
     void AddTeddy(double cnt, bool saving);
     void SubtractTeddy(double cnt, bool saving);
+    // The currencies stop at the ends of the int range instead of wrapping.
     void AddMana(int cnt);
     void SubtractMana(int cnt);
     void AddGoldenMana(int cnt);
@@ -35,7 +40,9 @@ public:
     void SaveReward(std::string_view code);
     // Asks for the clear-all popup; bound to a settings control.
     void OpenRestart();
-    // Pauses saving and deletes every stored key; the caller reloads the scene.
+    // Pauses saving and deletes every stored key; the caller reloads the scene. The pause lasts until the
+    // reloaded game has loaded: processes that still run before the reload hold the old game, and what
+    // they write anyway (the keys written even while paused) is deleted again before that load.
     void AllDel();
 
     double Teddy() const { return _teddy; }
@@ -83,9 +90,13 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    void ChangeTeddy(double change, bool saving);
+    void FinishClearAll();
+
     std::unique_ptr<AssetData> _assetData = std::make_unique<AssetData>();
     std::unique_ptr<AchievementData> _achievementData = std::make_unique<AchievementData>();
     bool _savePause = false;
+    bool _clearAllPending = false;
     double _teddy = 0.0;
     int _mana = 0;
     int _golden_mana = 0;

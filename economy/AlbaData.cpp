@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/GameServices.h"
+#include "core/Saturating.h"
 #include "core/Save.h"
 #include "core/SaveKey.h"
 #include "data/AlbaConfig.h"
@@ -31,9 +33,12 @@ const AlbaKeys& Keys() {
     return keys;
 }
 
-// The balance was tuned with a float power that was rounded from a double one; keep those digits.
+// The balance was tuned with a float power that was rounded from a double one; keep those digits. Past the
+// float range the power is infinite (a double beyond it has no float to round to).
 float FloatPow(float base, int exponent) {
-    return static_cast<float>(std::pow(static_cast<double>(base), static_cast<double>(exponent)));
+    const double power = std::pow(static_cast<double>(base), static_cast<double>(exponent));
+    return power <= std::numeric_limits<float>::max() ? static_cast<float>(power)
+                                                      : std::numeric_limits<float>::infinity();
 }
 
 }  // namespace
@@ -126,7 +131,7 @@ void AlbaData::MakeGift() {
     if (_collectableGiftCnt >= _keepGiftLevel + 9) {
         return;
     }
-    _madeGiftCnt += 1;
+    _madeGiftCnt = Saturating::Add(_madeGiftCnt, 1);
     _collectableGiftCnt += 1;
     store::Preferences& prefs = GameServices::Prefs();
     prefs.SetInt(Keys().madeGiftCnt[static_cast<size_t>(_index)], _madeGiftCnt);
@@ -150,6 +155,6 @@ void AlbaData::CollectGift(int cnt) {
 }
 
 void AlbaData::AddMadeGiftCnt(int cnt) {
-    _madeGiftCnt += cnt;
+    _madeGiftCnt = Saturating::Add(_madeGiftCnt, cnt);
     GameServices::Prefs().SetInt(Keys().madeGiftCnt[static_cast<size_t>(_index)], _madeGiftCnt);
 }

@@ -6,6 +6,8 @@ class AlbaData {
 public:
     static constexpr int MAKE_GIFT_LEVEL_MAX = 41;
     static constexpr int KEEP_GIFT_LEVEL_MAX = 91;
+    // The most gifts a worker holds, at the highest keep-gift level.
+    static constexpr int COLLECTABLE_GIFT_CNT_MAX = KEEP_GIFT_LEVEL_MAX + 9;
 
     AlbaData(int index, int albaLv, int makeGiftLv, int keepGiftLv, float defaultTimeToMakeGift,
              int madeGiftCount, int collectableGiftCount);

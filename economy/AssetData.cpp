@@ -1,9 +1,11 @@
 #include "economy/AssetData.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "core/GameServices.h"
+#include "core/Saturating.h"
 #include "core/Save.h"
 #include "core/SaveKey.h"
 #include "platform/store/Preferences.h"
@@ -95,16 +97,19 @@ std::span<const float> AssetData::Buffs(eAssetType type) const {
 }
 
 void AssetData::Load() {
-    store::Preferences& prefs = GameServices::Prefs();
+    const auto readInt = [](std::string_view base, int i, int maxValue) {
+        return GameServices::ReadIntInRange(SaveKey::Indexed(base, i), 0, maxValue);
+    };
+    constexpr int COUNT_MAX = std::numeric_limits<int>::max();
     _albaDatas.clear();
     for (int i = 0; i < AlbaConfig::ALBA_CNT; ++i) {
         const auto ii = static_cast<size_t>(i);
-        _albaDatas.emplace_back(i, prefs.GetInt(SaveKey::Indexed(SaveKey::AlbaLv, i), 0),
-                                prefs.GetInt(SaveKey::Indexed(SaveKey::AlbaMakeGiftLv, i), 0),
-                                prefs.GetInt(SaveKey::Indexed(SaveKey::AlbaKeepGiftLv, i), 0),
-                                AlbaConfig::DEFAULT_TIME_TO_MAKE_GIFT[ii],
-                                prefs.GetInt(SaveKey::Indexed(SaveKey::AlbaMadeGiftCnt, i), 0),
-                                prefs.GetInt(SaveKey::Indexed(SaveKey::AlbaCollectableGiftCnt, i), 0));
+        _albaDatas.emplace_back(
+            i, readInt(SaveKey::AlbaLv, i, AlbaConfig::ALBA_MAX_LEVEL),
+            readInt(SaveKey::AlbaMakeGiftLv, i, AlbaData::MAKE_GIFT_LEVEL_MAX),
+            readInt(SaveKey::AlbaKeepGiftLv, i, AlbaData::KEEP_GIFT_LEVEL_MAX),
+            AlbaConfig::DEFAULT_TIME_TO_MAKE_GIFT[ii], readInt(SaveKey::AlbaMadeGiftCnt, i, COUNT_MAX),
+            readInt(SaveKey::AlbaCollectableGiftCnt, i, AlbaData::COLLECTABLE_GIFT_CNT_MAX));
         Values(eAssetType::Happiness)[ii] =
             GameServices::ReadFiniteDouble(KeysOf(eAssetType::Happiness).earnedPrice[ii]);
     }
@@ -118,7 +123,7 @@ void AssetData::Load() {
         for (size_t i = 0; i < values.size(); ++i) {
             values[i] = GameServices::ReadFiniteDouble(keys.earnedPrice[i]);
             if (!buffs.empty()) {
-                buffs[i] = prefs.GetFloat(keys.giftBuff[i], 0.0f);
+                buffs[i] = GameServices::ReadFloatInRange(keys.giftBuff[i], 0.0f, kind.maxGiftBuff);
             }
         }
     }
@@ -391,7 +396,7 @@ int AssetData::KeepGiftTotalLevel() const {
 int AssetData::GetTotalMadeGiftCnt() const {
     int total = 0;
     for (const auto& alba : _albaDatas) {
-        total += alba.MadeGiftCnt();
+        total = Saturating::Add(total, alba.MadeGiftCnt());
     }
     return total;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "core/GameManager.h"
@@ -200,6 +201,90 @@ TEST_F(SaveTest, CurrenciesAreNeverClamped) {
     EXPECT_EQ(save().Teddy(), -10.0);
     EXPECT_EQ(prefs.GetDouble("Teddy"), -10.0);
     EXPECT_EQ(save().Mana(), -2);
+}
+
+TEST_F(SaveTest, GoldStopsAtTheLargestFiniteAmountAndIsStoredFinite) {
+    StartGame();
+    constexpr double MAX_GOLD = std::numeric_limits<double>::max();
+    save().AddTeddy(1e308, true);
+    save().AddTeddy(1e308, true);
+    EXPECT_EQ(save().Teddy(), MAX_GOLD);
+    EXPECT_EQ(prefs.GetDouble("Teddy"), MAX_GOLD);
+    // The largest amount pays the largest price and leaves nothing.
+    save().SubtractTeddy(MAX_GOLD, true);
+    EXPECT_EQ(save().Teddy(), 0.0);
+    for (int i = 0; i < 3; ++i) {
+        save().SubtractTeddy(1e308, false);
+    }
+    EXPECT_EQ(save().Teddy(), -MAX_GOLD);
+}
+
+TEST_F(SaveTest, AnInfiniteOrNaNGoldChangeIsRefusedAndLogged) {
+    StartGame();
+    constexpr double INF = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        void (Save::*change)(double, bool);
+        double amount;
+    };
+    const Case cases[] = {
+        {"a tap worth +Inf", &Save::AddTeddy, INF},
+        {"an upgrade costing +Inf, which would leave Inf - Inf = NaN", &Save::SubtractTeddy, INF},
+        {"a NaN amount", &Save::AddTeddy, std::nan("")},
+        {"a -Inf amount", &Save::AddTeddy, -INF},
+    };
+    save().AddTeddy(250.0, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        (save().*c.change)(c.amount, true);
+        EXPECT_EQ(save().Teddy(), 250.0);
+        EXPECT_EQ(prefs.GetDouble("Teddy"), 250.0);
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].find("refused"), std::string::npos) << log[0];
+    }
+}
+
+TEST_F(SaveTest, IntCountersStopAtTheEndsOfTheIntRange) {
+    StartGame();
+    constexpr int MAX = std::numeric_limits<int>::max();
+    constexpr int MIN = std::numeric_limits<int>::min();
+    using T = eAchievementConditionType;
+    auto item = [this](T type) -> AchievementItemData& { return save().GetAchievementData().Item(type); };
+    struct Case {
+        const char* what;
+        std::function<void(int)> change;
+        std::function<int()> result;
+        int expected;
+    };
+    // Each change is made twice by the largest int on a fresh game: the second one would wrap round.
+    const Case cases[] = {
+        {"mana", [&](int n) { save().AddMana(n); }, [&] { return save().Mana(); }, MAX},
+        {"stored mana", [&](int n) { save().AddMana(n); }, [&] { return prefs.GetInt("Mana"); }, MAX},
+        {"mana reported", [&](int n) { save().AddMana(n); }, [&] { return item(T::HaveMana).ValueCount(); },
+         MAX},
+        {"spent mana", [&](int n) { save().SubtractMana(n); }, [&] { return save().Mana(); }, MIN},
+        {"golden mana", [&](int n) { save().AddGoldenMana(n); }, [&] { return save().GoldenMana(); }, MAX},
+        {"spent golden mana", [&](int n) { save().SubtractGoldenMana(n); },
+         [&] { return save().GoldenMana(); }, MIN},
+        {"advertisement progress", [&](int n) { item(T::Ads).AddValue(n); },
+         [&] { return item(T::Ads).ValueCount(); }, MAX},
+        {"gifts made by a worker", [&](int n) { assets().Alba(0).AddMadeGiftCnt(n); },
+         [&] { return assets().Alba(0).MadeGiftCnt(); }, MAX},
+        {"gifts made by two workers",
+         [&, worker = 0](int n) mutable { assets().Alba(worker++).AddMadeGiftCnt(n); },
+         [&] { return assets().GetTotalMadeGiftCnt(); }, MAX},
+    };
+    for (const Case& c : cases) {
+        prefs.DeleteAll();
+        save().Load();
+        c.change(MAX);
+        c.change(MAX);
+        EXPECT_EQ(c.result(), c.expected) << c.what;
+    }
+    save().sawAdCnt = MAX;
+    save().SaveShowAdCnt();
+    EXPECT_EQ(prefs.GetInt("SawAdCnt"), MAX);
 }
 
 TEST_F(SaveTest, PausedSavingWritesOnlySantasLevel) {

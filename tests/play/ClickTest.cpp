@@ -43,6 +43,27 @@ TEST_F(ClickTest, ATapPaysTheStoredGoldPerTapTimesTheFeverFactor) {
     }
 }
 
+TEST_F(ClickTest, AStoredSantaLevelThatNoPlayReachesLoadsAsZero) {
+    // At level 100000 one tap would pay +Inf, and the next upgrade would leave Inf - Inf = NaN.
+    prefs.SetInt(SaveKey::SantaLv, 100000);
+    StartPlay();
+    EXPECT_EQ(save().SantaLevel, 0);
+    Tap(FREE_POINT);
+    EXPECT_EQ(save().Teddy(), 1.0);
+}
+
+TEST_F(ClickTest, ATapWorthInfinityIsRefusedAndTheGoldStaysFinite) {
+    StartPlay();
+    save().AddTeddy(40.0, false);
+    save().SantaLevel = 100000;
+    save().SetGPC();
+    ASSERT_TRUE(std::isinf(click().GPC()));
+    Tap(FREE_POINT);
+    RunSeconds(0.4);
+    EXPECT_EQ(save().Teddy(), 40.0);
+    EXPECT_EQ(prefs.GetDouble(SaveKey::Teddy), 40.0);
+}
+
 TEST_F(ClickTest, ATapThatFillsTheGaugeIsPaidAtTheOldLevel) {
     StartPlay();
     for (int i = 0; i < 49; ++i) {
