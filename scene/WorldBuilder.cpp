@@ -1,6 +1,5 @@
 #include "scene/WorldBuilder.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -91,14 +90,19 @@ struct Line {
 // The rank-th place of a line of `count`, counted from the place nearest the middle of the view outwards
 // (the left one first on a tie): the first, cheapest item of a row is where the player looks first.
 float NearestFirstX(const Line& line, int count, int rank) {
-    std::array<int, 16> order{};
-    for (int k = 0; k < count; ++k) {
-        order[static_cast<size_t>(k)] = k;
-    }
     auto x = [&line](int k) { return line.leftX + line.stepX * static_cast<float>(k); };
-    std::stable_sort(order.begin(), order.begin() + count,
-                     [&x](int a, int b) { return std::abs(x(a)) < std::abs(x(b)); });
-    return x(order[static_cast<size_t>(rank)]);
+    for (int k = 0; k < count; ++k) {
+        int nearer = 0;
+        for (int j = 0; j < count; ++j) {
+            const float dj = std::abs(x(j));
+            const float dk = std::abs(x(k));
+            nearer += dj < dk || (dj == dk && j < k) ? 1 : 0;
+        }
+        if (nearer == rank) {
+            return x(k);
+        }
+    }
+    return x(rank);
 }
 
 // Where a kind's figures stand: the first wrapAt on the first line, the rest on the second.

@@ -97,7 +97,9 @@ protected:
         Fever& fever = *UIManager::Instance()->_click->fever;
         fever.OnClicked();
         fever.SetFeverLevel(Fever::MAX_LEVEL);
-        Find("MainMenuUI/_menuOnBtn/_clickFingerOfMenuOnBtn")->SetActive(true);
+        engine::GameObject* fingerHint = Find("MainMenuUI/_menuOnBtn/_clickFingerOfMenuOnBtn");
+        ASSERT_NE(fingerHint, nullptr);
+        fingerHint->SetActive(true);
         RunSeconds(0.1);
     }
 
@@ -164,8 +166,11 @@ protected:
             shapes.push_back({PathOf(graphic->Owner()), rect->ScreenRect()});
         }
         // The quick menu's boosters are not built yet, but the area they take is kept free for them.
-        if (const auto* quickMenu = Find("UI/QuickMenu")->GetComponent<engine::RectTransform>()) {
-            shapes.push_back({"UI/QuickMenu", quickMenu->ScreenRect()});
+        const engine::GameObject* quickMenu = Find("UI/QuickMenu");
+        EXPECT_NE(quickMenu, nullptr);
+        if (quickMenu != nullptr) {
+            shapes.push_back(
+                {"UI/QuickMenu", quickMenu->GetComponent<engine::RectTransform>()->ScreenRect()});
         }
         return shapes;
     }
