@@ -164,16 +164,17 @@ const std::array<AssetRow, 5> ASSET_ROWS{{
      .size = {0.8f, 0.8f},
      .sortingOrder = -40,
      .motion = eMotion::Still},
-    // The paddock on the right of the workshop: four at the back, three in front.
+    // The paddock on the right of the workshop: four on the snow in front, where the first reindeer stands
+    // out, three in the stable behind.
     {.kind = eAssetType::Deer,
      .groupName = "Deers",
      .figureName = "Deer",
      .sprite = "deer",
      .count = Config::DEER_CNT,
-     .first = {1.9f, 0.88f, -1.1f},
+     .first = {1.9f, 0.86f, -2.05f},
      .wrapAt = 4,
-     .second = {2.34f, 0.88f, -2.15f},
-     .size = {0.85f, 0.85f},
+     .second = {2.75f, 0.88f, -1.0f},
+     .size = {1.1f, 1.1f},
      .sortingOrder = -30,
      .motion = eMotion::Bob},
     // On the branches of the tree on the left of the workshop.

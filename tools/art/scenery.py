@@ -84,7 +84,7 @@ def paddock(s):
     """The reindeer's open stable and fence on the right of the workshop."""
     left, right = X(1.45), X(5.1)
     s.rect(left + 20, Y(-0.25), right - left - 40, Y(-1.5) - Y(-0.25), "#9c5a3a", outline=DARK_BROWN, width=6)
-    s.rect(left + 60, Y(-0.45), right - left - 120, Y(-1.5) - Y(-0.45), "#5b3424", outline=False)
+    s.rect(left + 60, Y(-0.45), right - left - 120, Y(-1.5) - Y(-0.45), "#f0d9a8", outline=False)
     s.poly([(left, Y(-0.3)), ((left + right) / 2, Y(-0.05)), (right, Y(-0.3))], DEEP_GREEN, width=6)
     s.path(f"M{left} {Y(-0.3)} L{(left + right) / 2} {Y(-0.05)} L{right} {Y(-0.3)} L{right - 20} {Y(-0.3) + 10} "
            f"L{(left + right) / 2} {Y(-0.05) + 12} L{left + 20} {Y(-0.3) + 10} Z", SNOW, outline=False)
