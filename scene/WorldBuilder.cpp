@@ -60,25 +60,52 @@ constexpr std::string_view WORLD_MAP_TERM = "WorldMap";
 constexpr std::string_view WORLD_MAP_PURCHASED_TERM = "WorldMapPurchased";
 constexpr int WORLD_MAP_PLACE_CNT = 6;
 
-// Draw order from the back: background, skyline, wall, furniture, stable, garland, workers, Santa,
-// the items in front of the workers and the decorations on them.
+// Draw order from the back: background, skyline, furniture, paddock, tree decorations, then the workers'
+// back rank and their front rank with Santa. Each worker's happiness item, level decorations and gift draw
+// just above the worker, under the rank in front.
 constexpr int BACKGROUND_ORDER = -100;
-constexpr int ALBA_ORDER = 0;
-constexpr int SANTA_ORDER = 5;
-constexpr int DECORATION_ORDER = 12;
-constexpr int GIFT_ORDER = 14;
+constexpr int ALBA_BACK_ORDER = 0;
+constexpr int ALBA_FRONT_ORDER = 20;
+constexpr int HAPPINESS_ABOVE_ALBA = 3;
+constexpr int DECORATION_ABOVE_ALBA = 6;
+constexpr int GIFT_ABOVE_ALBA = 8;
 constexpr int EFFECT_ORDER = 90;
 
 enum class eMotion { Still, Breathe, Bob, Swing };
 
-// Where a kind's figures stand: figure i on the first line at x = firstX + stepX × i, and from wrapAt
-// on along the second line, which keeps rows inside the house or clear of Santa in the middle.
+// The town is composed for the narrowest screen (4:3, 15.4 × 11.5 units at the default camera) and for
+// the main screen's panels: the read-outs and the fever gauge take the sky above y ≈ 2.2, the quick menu
+// and the menu button the right edge beyond x ≈ 5. So everything stands within x −7.5 … 5 and
+// y −5.7 … 2.1, from the back: chain stores on the far hill, factories on the near one, the tree, the
+// open workshop with its furniture and the reindeer paddock on the ground, the workers in front. Wider
+// screens show more of the landscape around it. The backdrop draws the ground lines these rows use.
+
+// Evenly spaced places along a line, the first at x = leftX.
 struct Line {
-    float firstX;
+    float leftX;
     float stepX;
     float y;
 };
 
+// The rank-th place of a line of `count`, counted from the place nearest the middle of the view outwards
+// (the left one first on a tie): the first, cheapest item of a row is where the player looks first.
+float NearestFirstX(const Line& line, int count, int rank) {
+    auto x = [&line](int k) { return line.leftX + line.stepX * static_cast<float>(k); };
+    for (int k = 0; k < count; ++k) {
+        int nearer = 0;
+        for (int j = 0; j < count; ++j) {
+            const float dj = std::abs(x(j));
+            const float dk = std::abs(x(k));
+            nearer += dj < dk || (dj == dk && j < k) ? 1 : 0;
+        }
+        if (nearer == rank) {
+            return x(k);
+        }
+    }
+    return x(rank);
+}
+
+// Where a kind's figures stand: the first wrapAt on the first line, the rest on the second.
 struct AssetRow {
     eAssetType kind;
     const char* groupName;
@@ -93,84 +120,103 @@ struct AssetRow {
     eMotion motion;
 
     Vec3 Position(int i) const {
-        const Line& line = i < wrapAt ? first : second;
-        const int along = i < wrapAt ? i : i - wrapAt;
-        return {line.firstX + line.stepX * static_cast<float>(along), line.y};
+        if (i < wrapAt) {
+            return {NearestFirstX(first, wrapAt, i), first.y};
+        }
+        return {NearestFirstX(second, count - wrapAt, i - wrapAt), second.y};
     }
 };
 
 const std::array<AssetRow, 5> ASSET_ROWS{{
+    // On the far hill, whose ridge runs at y = 1.0.
     {.kind = eAssetType::ChainStore,
      .groupName = "ChainStores",
      .figureName = "ChainStore",
      .sprite = "chainstore_building",
      .count = Config::CHAINSTORE_CNT,
-     .first = {-12.25f, 3.5f, 4.3f},
+     .first = {-6.55f, 1.5f, 1.55f},
      .wrapAt = Config::CHAINSTORE_CNT,
      .second = {},
-     .size = {2.3f, 2.3f},
+     .size = {1.1f, 1.1f},
      .sortingOrder = -60,
      .motion = eMotion::Breathe},
+    // On the near hill, whose ridge runs at y = 0.1, above the workshop's roof.
     {.kind = eAssetType::Factory,
      .groupName = "Factories",
      .figureName = "Factory",
      .sprite = "factory",
      .count = Config::FACTORY_CNT,
-     .first = {-12.5f, 2.5f, 2.2f},
+     .first = {-6.9f, 1.1f, 0.6f},
      .wrapAt = Config::FACTORY_CNT,
      .second = {},
-     .size = {1.9f, 1.9f},
+     .size = {1.0f, 1.0f},
      .sortingOrder = -50,
      .motion = eMotion::Breathe},
-    // Two lines along the workshop's back wall.
+    // Inside the open workshop: seven on the gallery along the back wall, six on the floor.
     {.kind = eAssetType::Interior,
      .groupName = "Interiors",
      .figureName = "Interior",
      .sprite = "interior",
      .count = Config::INTERIOR_CNT,
-     .first = {-5.6f, 1.87f, -0.45f},
+     .first = {-4.9f, 0.92f, -1.0f},
      .wrapAt = 7,
-     .second = {-4.67f, 1.87f, 1.3f},
-     .size = {1.4f, 1.4f},
+     .second = {-4.44f, 0.92f, -1.95f},
+     .size = {0.8f, 0.8f},
      .sortingOrder = -40,
      .motion = eMotion::Still},
-    // The stable: four on the left of the workshop, three on the right.
+    // The paddock on the right of the workshop: four on the snow in front, where the first reindeer stands
+    // out, three in the stable behind.
     {.kind = eAssetType::Deer,
      .groupName = "Deers",
      .figureName = "Deer",
      .sprite = "deer",
      .count = Config::DEER_CNT,
-     .first = {-12.5f, 2.5f, -1.0f},
+     .first = {1.9f, 0.86f, -2.05f},
      .wrapAt = 4,
-     .second = {7.5f, 2.5f, -1.0f},
-     .size = {1.4f, 1.4f},
+     .second = {2.75f, 0.88f, -1.0f},
+     .size = {1.1f, 1.1f},
      .sortingOrder = -30,
      .motion = eMotion::Bob},
-    // A garland across the top of the view.
+    // On the branches of the tree on the left of the workshop.
     {.kind = eAssetType::TreeDeco,
      .groupName = "TreeDecoes",
      .figureName = "TreeDeco",
      .sprite = "treedeco",
      .count = Config::TREE_DECO_CNT,
-     .first = {-10.5f, 3.5f, 5.6f},
-     .wrapAt = Config::TREE_DECO_CNT,
-     .second = {},
-     .size = {0.7f, 0.7f},
+     .first = {-7.25f, 0.4f, -1.75f},
+     .wrapAt = 4,
+     .second = {-7.05f, 0.4f, -1.0f},
+     .size = {0.42f, 0.42f},
      .sortingOrder = -25,
      .motion = eMotion::Swing},
 }};
 
-// The workers whose balloons point left stand on the left of Santa, so their balloons open towards the
-// middle of the screen.
-constexpr std::array<float, AlbaConfig::ALBA_CNT> ALBA_X{-2.8f,  2.8f, -4.8f, 4.8f,  -6.8f, -8.8f,
-                                                         -10.8f, 6.8f, 8.8f,  10.8f, -12.8f};
-constexpr float ALBA_Y = -3.4f;
-constexpr Vec2 ALBA_SIZE{2.0f, 2.6f};
-constexpr Vec3 SANTA_POS{0.0f, -2.8f, 0.0f};
-constexpr Vec2 SANTA_SIZE{2.8f, 3.6f};
-constexpr Vec2 HAPPINESS_OFFSET{0.95f, -0.9f};
-constexpr Vec2 HAPPINESS_SIZE{0.9f, 0.9f};
-constexpr int HAPPINESS_ORDER = 10;
+// The workers stand around Santa in two ranks; those whose balloons point left stand on his left, so
+// their balloons open towards the middle of the screen. The back rank stands between the front one's
+// workers.
+constexpr float ALBA_FRONT_Y = -4.8f;
+constexpr float ALBA_BACK_Y = -3.3f;
+constexpr std::array<Vec2, AlbaConfig::ALBA_CNT> ALBA_POS{{{-1.55f, ALBA_FRONT_Y},
+                                                           {1.55f, ALBA_FRONT_Y},
+                                                           {-3.05f, ALBA_FRONT_Y},
+                                                           {3.05f, ALBA_FRONT_Y},
+                                                           {-4.55f, ALBA_FRONT_Y},
+                                                           {-6.05f, ALBA_FRONT_Y},
+                                                           {-2.3f, ALBA_BACK_Y},
+                                                           {4.3f, ALBA_FRONT_Y},
+                                                           {2.3f, ALBA_BACK_Y},
+                                                           {3.8f, ALBA_BACK_Y},
+                                                           {-3.8f, ALBA_BACK_Y}}};
+constexpr Vec2 ALBA_SIZE{1.3f, 1.7f};
+constexpr Vec2 SANTA_SIZE{1.9f, 2.45f};
+// Santa's feet on the front rank's line.
+constexpr Vec3 SANTA_POS{0.0f, ALBA_FRONT_Y - (ALBA_SIZE.y - SANTA_SIZE.y) * 0.5f, 0.0f};
+constexpr Vec2 HAPPINESS_OFFSET{0.62f, -0.55f};
+constexpr Vec2 HAPPINESS_SIZE{0.6f, 0.6f};
+
+int AlbaOrder(int index) {
+    return ALBA_POS[static_cast<size_t>(index)].y > ALBA_FRONT_Y ? ALBA_BACK_ORDER : ALBA_FRONT_ORDER;
+}
 
 std::string Numbered(std::string_view stem, int index) {
     return std::string(stem) + std::to_string(index);
@@ -271,7 +317,7 @@ WorldAlba* AddAlbaAnchors(Runtime& runtime, GameObject* figure, Vec2 bodySize, f
     auto* alba = figure->AddComponent<WorldAlba>();
     const float top = bodySize.y * 0.5f;
     alba->SetSpeechBalloonPos(
-        Child(runtime, "trs_speechBalloonPos", figure, {1.2f * balloonSide, top + 0.35f}));
+        Child(runtime, "trs_speechBalloonPos", figure, {0.9f * balloonSide, top + 0.25f}));
     alba->SetSmokePos(Child(runtime, "trs_smokePos", figure, {0.0f, -top + 0.3f}));
     return alba;
 }
@@ -279,27 +325,28 @@ WorldAlba* AddAlbaAnchors(Runtime& runtime, GameObject* figure, Vec2 bodySize, f
 WorldAlba* BuildSanta(Runtime& runtime, GameObject* world) {
     GameObject* santa = Child(runtime, WorldAlba::SANTA_NAME, world, SANTA_POS);
     GameObject* body = Child(runtime, "Body", santa, {});
-    AddSprite(body, "santa", SANTA_SIZE, SANTA_ORDER);
+    AddSprite(body, "santa", SANTA_SIZE, ALBA_FRONT_ORDER);
     AddMotion(body, eMotion::Breathe, 0);
     return AddAlbaAnchors(runtime, santa, SANTA_SIZE, 1.0f);
 }
 
 // A level decoration; it arrives with its own show when the worker reaches its level.
 GameObject* BuildLevelDecoration(Runtime& runtime, std::string_view name, GameObject* figure, Vec3 position,
-                                 std::string_view sprite) {
+                                 std::string_view sprite, int sortingOrder) {
     GameObject* decoration = Child(runtime, name, figure, position);
     decoration->SetActive(false);
-    AddSprite(decoration, sprite, {0.6f, 0.6f}, DECORATION_ORDER);
+    AddSprite(decoration, sprite, {0.42f, 0.42f}, sortingOrder);
     decoration->AddComponent<ShowMovePerformance>();
     return decoration;
 }
 
 WorldAlba* BuildAlba(Runtime& runtime, GameObject* group, int index) {
-    const float x = ALBA_X[static_cast<size_t>(index)];
-    GameObject* figure = Child(runtime, Numbered("Alba", index), group, {x, ALBA_Y});
+    const Vec2 place = ALBA_POS[static_cast<size_t>(index)];
+    GameObject* figure = Child(runtime, Numbered("Alba", index), group, {place.x, place.y});
     figure->SetActive(false);
     GameObject* body = Child(runtime, "Body", figure, {});
-    AddSprite(body, Numbered("alba", index), ALBA_SIZE, ALBA_ORDER);
+    const int order = AlbaOrder(index);
+    AddSprite(body, Numbered("alba", index), ALBA_SIZE, order);
     AddMotion(body, eMotion::Breathe, index);
 
     const bool opensRight = SpeechBalloon::PointsLeft(index);
@@ -307,14 +354,16 @@ WorldAlba* BuildAlba(Runtime& runtime, GameObject* group, int index) {
     const float top = ALBA_SIZE.y * 0.5f;
     alba->SetGiftGagePos(Child(runtime, "trs_giftGagePos", figure, {0.0f, top + 0.15f}));
     // The gift waits beside the worker; the gift gauge shows it once gifts are made.
-    GameObject* gift = Child(runtime, "giftObj", figure, {-0.9f, -top + 0.45f});
+    GameObject* gift = Child(runtime, "giftObj", figure, {-0.6f, -top + 0.3f});
     gift->SetActive(false);
-    AddSprite(gift, "gift", {0.7f, 0.7f}, GIFT_ORDER);
+    AddSprite(gift, "gift", {0.5f, 0.5f}, order + GIFT_ABOVE_ALBA);
 
-    GameObject* star = BuildLevelDecoration(runtime, "lvOpenObj1", figure, {-0.75f, top - 0.35f}, "sparkle");
+    const Vec3 starPos{-0.5f, top - 0.25f};
+    GameObject* star = BuildLevelDecoration(runtime, "lvOpenObj1", figure, starPos, "sparkle",
+                                            order + DECORATION_ABOVE_ALBA);
     star->AddComponent<Rotate>()->_rotateSpeed = 45.0f;
-    GameObject* ribbon =
-        BuildLevelDecoration(runtime, "lvOpenObj2", figure, {0.75f, top - 0.35f}, "fever_decoration");
+    GameObject* ribbon = BuildLevelDecoration(runtime, "lvOpenObj2", figure, {0.5f, top - 0.25f},
+                                              "fever_decoration", order + DECORATION_ABOVE_ALBA);
     alba->SetLevelOpenObjects(star, ribbon);
     return alba;
 }
@@ -350,8 +399,8 @@ WorldObjectParent* BuildAssetRow(Runtime& runtime, GameObject* world, const Asse
                              Numbered(row.sprite, i), row.size, row.sortingOrder, row.motion, i);
         if (row.kind == eAssetType::ChainStore) {
             // Each chain store has its own Santa at the door.
-            GameObject* keeper = Child(runtime, "StoreSanta", &figure->Owner(), {0.75f, -0.65f});
-            AddSprite(keeper, Numbered("chainstore_santa", i), {0.9f, 0.9f}, row.sortingOrder + 1);
+            GameObject* keeper = Child(runtime, "StoreSanta", &figure->Owner(), {0.4f, -0.3f});
+            AddSprite(keeper, Numbered("chainstore_santa", i), {0.45f, 0.45f}, row.sortingOrder + 1);
         }
         group->AddObj(figure);
     }
@@ -363,10 +412,10 @@ WorldObjectParent* BuildHappinesses(Runtime& runtime, GameObject* world) {
     GameObject* groupObject = runtime.CreateObject("Happinesses", world);
     auto* group = groupObject->AddComponent<WorldObjectParent>(eAssetType::Happiness);
     for (int i = 0; i < Config::HAPPINESS_CNT; ++i) {
-        const Vec3 position{ALBA_X[static_cast<size_t>(i)] + HAPPINESS_OFFSET.x, ALBA_Y + HAPPINESS_OFFSET.y};
-        group->AddObj(BuildAssetFigure(runtime, groupObject, Numbered("Happiness", i), position,
-                                       Numbered("happiness", i), HAPPINESS_SIZE, HAPPINESS_ORDER,
-                                       eMotion::Bob, i));
+        const Vec2 place = ALBA_POS[static_cast<size_t>(i)] + HAPPINESS_OFFSET;
+        group->AddObj(BuildAssetFigure(runtime, groupObject, Numbered("Happiness", i), {place.x, place.y},
+                                       Numbered("happiness", i), HAPPINESS_SIZE,
+                                       AlbaOrder(i) + HAPPINESS_ABOVE_ALBA, eMotion::Bob, i));
     }
     return group;
 }

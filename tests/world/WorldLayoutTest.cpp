@@ -1,0 +1,252 @@
+// The town as the default camera shows it on every supported screen shape, late in the game: every
+// worker and every owned item lies inside the view, clear of the main screen's panels and buttons, and
+// each row of items starts nearest the middle, where the player's first purchase is easy to find.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "WorldFixture.h"
+#include "data/AlbaConfig.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/Graphic.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/Text.h"
+#include "play/Click.h"
+#include "play/Fever.h"
+#include "world/ShowMovePerformance.h"
+
+namespace {
+
+using engine::Rect;
+
+struct Screen {
+    const char* name;
+    int width;
+    int height;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.width << "x" << screen.height;
+}
+
+// 4:3, 16:9 and 19.5:9 at the window's height.
+const Screen SCREENS[] = {
+    {"FourByThree", 960, 720}, {"SixteenByNine", 1280, 720}, {"NineteenAndAHalfByNine", 1560, 720}};
+
+constexpr eAssetType ASSET_KINDS[] = {eAssetType::Deer,      eAssetType::TreeDeco, eAssetType::Interior,
+                                      eAssetType::Happiness, eAssetType::Factory,  eAssetType::ChainStore};
+
+// A picture on screen and what it belongs to, for the failure messages.
+struct Shape {
+    std::string name;
+    Rect rect;
+};
+
+// Touching edges are not an overlap; a pixel of anti-aliasing is not worth a failure either.
+constexpr float SLACK = 1.0f;
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x + SLACK < b.XMax() && b.x + SLACK < a.XMax() && a.y + SLACK < b.YMax() &&
+           b.y + SLACK < a.YMax();
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x - SLACK && inner.y >= outer.y - SLACK && inner.XMax() <= outer.XMax() + SLACK &&
+           inner.YMax() <= outer.YMax() + SLACK;
+}
+
+std::string Describe(const Rect& r) {
+    std::ostringstream out;
+    out << "[" << r.x << ", " << r.y << " to " << r.XMax() << ", " << r.YMax() << "]";
+    return out.str();
+}
+
+std::string PathOf(const engine::GameObject& object) {
+    return object.Parent() == nullptr ? object.Name() : PathOf(*object.Parent()) + "/" + object.Name();
+}
+
+std::string EarnedKey(eAssetType kind, int index) {
+    static const char* const STEMS[] = {"",          "Deer",    "TreeDeco",  "Interior",
+                                        "Happiness", "Factory", "ChainStore"};
+    return SaveKey::Indexed(std::string(STEMS[ToInt(kind)]) + "_Earned_Price", index);
+}
+
+class WorldLayoutTest : public WorldFixture, public ::testing::WithParamInterface<Screen> {
+protected:
+    // A stored game with everything hired and owned, the fever gauge up and the menu button's finger hint
+    // showing: the most the main screen ever holds at once.
+    void StartLateGame() {
+        runtime->GetScreen() = {GetParam().width, GetParam().height};
+        for (int i = 0; i < AlbaConfig::ALBA_CNT; ++i) {
+            SetStoredLevel(i, 150);
+        }
+        for (eAssetType kind : ASSET_KINDS) {
+            for (int i = 0; i < AssetData::ItemCount(kind); ++i) {
+                prefs.SetDouble(EarnedKey(kind, i), 1.0);
+            }
+        }
+        StartWorld();
+        // A first tap brings the gauge up; the top level shows its widest text.
+        Fever& fever = *UIManager::Instance()->_click->fever;
+        fever.OnClicked();
+        fever.SetFeverLevel(Fever::MAX_LEVEL);
+        engine::GameObject* fingerHint = Find("MainMenuUI/_menuOnBtn/_clickFingerOfMenuOnBtn");
+        ASSERT_NE(fingerHint, nullptr);
+        fingerHint->SetActive(true);
+        RunSeconds(0.1);
+    }
+
+    engine::Camera& MainCamera() { return *Find("Main Camera")->GetComponent<engine::Camera>(); }
+
+    Rect View() const {
+        return {0.0f, 0.0f, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    }
+
+    // A sprite's rectangle as the camera projects it, rotation left aside.
+    Rect ScreenRect(const engine::SpriteRenderer& sprite, engine::Vec3 position, engine::Vec3 scale) {
+        engine::Camera& camera = MainCamera();
+        const engine::Vec3 centre = camera.WorldToScreenPoint(position);
+        const float ppu = camera.PixelsPerUnitAtDepth(centre.z);
+        const float w = sprite.size.x * std::abs(scale.x) * ppu;
+        const float h = sprite.size.y * std::abs(scale.y) * ppu;
+        return {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    }
+
+    // Every picture of every shown figure, its parts that come and go (gift, level decorations) included.
+    std::vector<Shape> WorldShapes() {
+        std::vector<engine::GameObject*> figures{&World().Santa()->Owner()};
+        for (int i = 0; i < AlbaConfig::ALBA_CNT; ++i) {
+            figures.push_back(&Alba(i)->Owner());
+        }
+        for (eAssetType kind : ASSET_KINDS) {
+            for (int i = 0; i < World().GetWorldObjParent(kind)->Count(); ++i) {
+                figures.push_back(&Figure(kind, i)->Owner());
+            }
+        }
+        std::vector<Shape> shapes;
+        for (engine::GameObject* figure : figures) {
+            EXPECT_TRUE(figure->ActiveInHierarchy()) << PathOf(*figure);
+            std::vector<engine::SpriteRenderer*> sprites;
+            figure->GetComponentsInChildren(sprites);
+            for (const engine::SpriteRenderer* sprite : sprites) {
+                const engine::Transform& t = sprite->GetTransform();
+                shapes.push_back(
+                    {PathOf(sprite->Owner()), ScreenRect(*sprite, t.Position(), t.LossyScale())});
+            }
+        }
+        return shapes;
+    }
+
+    // What the main screen's interface draws: every shown image and every text with something to show,
+    // on the screen-space canvases.
+    std::vector<Shape> HudShapes() {
+        std::vector<engine::Graphic*> graphics;
+        for (const auto& root : runtime->Roots()) {
+            root->GetComponentsInChildren(graphics);
+        }
+        std::vector<Shape> shapes;
+        for (const engine::Graphic* graphic : graphics) {
+            const engine::RectTransform* rect = graphic->Rect();
+            if (!graphic->Owner().ActiveInHierarchy() || graphic->color.a <= 0.0f || rect == nullptr ||
+                rect->GetCanvas() == nullptr ||
+                rect->GetCanvas()->renderMode != engine::eRenderMode::ScreenSpaceOverlay) {
+                continue;
+            }
+            if (const auto* text = dynamic_cast<const engine::Text*>(graphic);
+                text != nullptr && text->GetText().empty()) {
+                continue;
+            }
+            shapes.push_back({PathOf(graphic->Owner()), rect->ScreenRect()});
+        }
+        // The quick menu's boosters are not built yet, but the area they take is kept free for them.
+        const engine::GameObject* quickMenu = Find("UI/QuickMenu");
+        EXPECT_NE(quickMenu, nullptr);
+        if (quickMenu != nullptr) {
+            shapes.push_back(
+                {"UI/QuickMenu", quickMenu->GetComponent<engine::RectTransform>()->ScreenRect()});
+        }
+        return shapes;
+    }
+};
+
+TEST_P(WorldLayoutTest, EveryFigureLiesInTheViewClearOfTheInterface) {
+    StartLateGame();
+    const std::vector<Shape> hud = HudShapes();
+    // The read-outs, the gauge and the menu button at least; an empty list would pass anything.
+    ASSERT_GE(hud.size(), 10u);
+    for (const Shape& shape : hud) {
+        // Nothing on the main screen covers it whole: the world must show between the panels.
+        EXPECT_FALSE(Inside(View(), shape.rect)) << shape.name << " covers the screen";
+    }
+    for (const Shape& figure : WorldShapes()) {
+        EXPECT_TRUE(Inside(figure.rect, View()))
+            << figure.name << " " << Describe(figure.rect) << " leaves the view";
+        for (const Shape& panel : hud) {
+            EXPECT_FALSE(Overlap(figure.rect, panel.rect))
+                << figure.name << " " << Describe(figure.rect) << " lies under " << panel.name << " "
+                << Describe(panel.rect);
+        }
+    }
+}
+
+TEST_P(WorldLayoutTest, EachRowStartsNearestTheMiddleOfTheView) {
+    StartLateGame();
+    const engine::Vec2 middle = View().Center();
+    auto distance = [&](engine::GameObject& figure) {
+        const engine::Vec3 p = MainCamera().WorldToScreenPoint(figure.GetTransform().Position());
+        return std::hypot(p.x - middle.x, p.y - middle.y);
+    };
+    // A happiness item stands by its own worker, wherever that worker stands.
+    for (eAssetType kind : {eAssetType::Deer, eAssetType::TreeDeco, eAssetType::Interior, eAssetType::Factory,
+                            eAssetType::ChainStore}) {
+        WorldObjectParent* group = World().GetWorldObjParent(kind);
+        const float first = distance(group->GetObj(0)->Owner());
+        for (int i = 1; i < group->Count(); ++i) {
+            EXPECT_LT(first, distance(group->GetObj(i)->Owner())) << "kind " << ToInt(kind) << " item " << i;
+        }
+    }
+}
+
+// The first purchase of an item pops it up in the middle at one and a half times its size, then flies
+// it home: the whole show, for every item at once, happens where the player can see it.
+TEST_P(WorldLayoutTest, EveryArrivalShowStaysInTheView) {
+    StartLateGame();
+    std::vector<ShowMovePerformance*> shows;
+    for (eAssetType kind : ASSET_KINDS) {
+        for (int i = 0; i < World().GetWorldObjParent(kind)->Count(); ++i) {
+            Figure(kind, i)->ShowMovePerformance(0);
+            shows.push_back(Figure(kind, i)->Owner().GetComponent<ShowMovePerformance>());
+        }
+    }
+    int frames = 0;
+    std::vector<std::string> outside;
+    auto showing = [&shows] {
+        return std::any_of(shows.begin(), shows.end(),
+                           [](const ShowMovePerformance* s) { return s->IsShowing(); });
+    };
+    for (; showing() && frames < 600; ++frames) {
+        runtime->Step(FRAME);
+        for (const Shape& figure : WorldShapes()) {
+            if (!Inside(figure.rect, View()) && outside.size() < 20) {
+                outside.push_back(figure.name + " " + Describe(figure.rect) + " at frame " +
+                                  std::to_string(frames));
+            }
+        }
+    }
+    EXPECT_LT(frames, 600) << "the shows never end";
+    EXPECT_TRUE(outside.empty()) << ::testing::PrintToString(outside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WorldLayoutTest, ::testing::ValuesIn(SCREENS),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
