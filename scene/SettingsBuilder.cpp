@@ -75,7 +75,7 @@ constexpr Vec2 MUSIC_BUTTON{220.0f, 110.0f};
 constexpr Vec2 OPTION_BUTTON_SIZE{100.0f, 100.0f};
 // Top right of the main screen, beside the golden-mana read-out.
 constexpr Vec2 OPTION_BUTTON_POSITION{-80.0f, -60.0f};
-// The settings themselves, the outside links, and what ends the game or deletes it.
+// Tints by what a button does: a setting, an outside link, or what ends the game or deletes it.
 constexpr engine::Color BUTTON_TINT = CONFIRM_TINT;
 constexpr engine::Color LINK_TINT = NEUTRAL_TINT;
 constexpr engine::Color WARN_TINT = CANCEL_TINT;

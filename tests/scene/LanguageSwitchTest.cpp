@@ -114,11 +114,9 @@ TEST_F(LanguageSwitchTest, PopupsBuiltWithTheSceneFollowEverySwitch) {
         Find("UI/_loadingBlind")->SetActive(false);
         Frame();
     };
-    auto expectAll = [&](const Case& c, const char* language, const char* when) {
+    auto expectAll = [&](const Case& c, std::string (*words)(std::string_view), const char* when) {
         for (const Label& label : c.labels) {
-            const std::string expected =
-                language == std::string("ko") ? Korean(label.term) : English(label.term);
-            EXPECT_EQ(TextAt(label.path), expected) << c.name << ", " << when << ": " << label.path;
+            EXPECT_EQ(TextAt(label.path), words(label.term)) << c.name << ", " << when << ": " << label.path;
         }
     };
     for (const Case& c : cases) {
@@ -128,10 +126,10 @@ TEST_F(LanguageSwitchTest, PopupsBuiltWithTheSceneFollowEverySwitch) {
         GameManager::Instance()->SetLanguage("ko");
         c.show();
         Frame();
-        expectAll(c, "ko", "shown after the switch");
+        expectAll(c, Korean, "shown after the switch");
 
         GameManager::Instance()->SetLanguage("en");
-        expectAll(c, "en", "switched back while shown");
+        expectAll(c, English, "switched back while shown");
         hideAll();
     }
 }
