@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/GameServices.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/GameObject.h"
@@ -11,15 +10,13 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Text.h"
-#include "platform/services/Localization.h"
 #include "play/SantaReinforcement.h"
-#include "scene/UiRootBuilder.h"
+#include "scene/Layout.h"
 #include "screens/CheckMenuBtnLock.h"
 #include "screens/MainMenu.h"
 #include "screens/MainMenuUI.h"
 #include "screens/MenuBtns.h"
 #include "screens/PanelMenu.h"
-#include "ui/Localize.h"
 #include "ui/UIPosUpDown.h"
 
 namespace {
@@ -28,20 +25,9 @@ using engine::Color;
 using engine::GameObject;
 using engine::Runtime;
 using engine::Vec2;
-using ui_layout::AddImage;
-using ui_layout::AddText;
-using ui_layout::Node;
-using ui_layout::Stretched;
+using namespace ui_layout;
 
-constexpr Vec2 CENTER = ui_layout::CENTER;
 constexpr Vec2 BOTTOM_RIGHT{1.0f, 0.0f};
-constexpr Color TEXT_DARK{0.20f, 0.12f, 0.10f, 1.0f};
-constexpr Color TEXT_LIGHT{1.0f, 0.98f, 0.92f, 1.0f};
-constexpr Color PANEL_TINT{0.96f, 0.93f, 0.86f, 0.97f};
-constexpr Color BUTTON_TINT = Color::White();
-constexpr Color MARK_TINT{1.0f, 0.78f, 0.0f, 1.0f};
-constexpr Color UPGRADE_MARK_TINT{0.30f, 0.78f, 0.35f, 1.0f};
-constexpr Color LOCK_TINT{0.10f, 0.10f, 0.16f, 0.86f};
 
 // The menu sits on its own canvas under the UI root's, so popups, notices and the loading cover stay on top.
 constexpr int MENU_SORTING_ORDER = -1;
@@ -55,10 +41,6 @@ constexpr float MENU_BUTTON_Y = 30.0f;
 constexpr Vec2 MARK_SIZE{60.0f, 60.0f};
 constexpr std::string_view UPGRADE_TERM = "Upgrade";
 
-std::string Term(std::string_view term) {
-    return GameServices::Localization().Get(term);
-}
-
 // A round mark in a button's upper corner.
 GameObject* Mark(Runtime& runtime, std::string_view name, GameObject* button, float x, Color tint,
                  std::string_view symbol) {
@@ -69,42 +51,41 @@ GameObject* Mark(Runtime& runtime, std::string_view name, GameObject* button, fl
     return mark;
 }
 
-struct MenuButtonSpec {
+struct MenuButtonEntry {
     std::string_view name;
     std::string_view icon;
     std::string_view term;
     void (PanelMenu::*show)();
 };
 
-constexpr MenuButtonSpec SANTA_BUTTON{"btn_santa", "icon_santa", PanelMenu::SANTA_TERM,
-                                      &PanelMenu::ShowSanta};
-constexpr MenuButtonSpec ALBA_BUTTON{"btn_alba", "alba_icon0", PanelMenu::ALBA_TERM, &PanelMenu::ShowAlba};
-constexpr MenuButtonSpec DEER_BUTTON{"btn_deer", "deer0", PanelMenu::DEER_TERM, &PanelMenu::ShowDeer};
-constexpr MenuButtonSpec TREE_DECO_BUTTON{"btn_treeDeco", "treedeco0", PanelMenu::TREE_DECO_TERM,
-                                          &PanelMenu::ShowTreeDeco};
-constexpr MenuButtonSpec INTERIOR_BUTTON{"btn_interior", "interior0", PanelMenu::INTERIOR_TERM,
-                                         &PanelMenu::ShowInterior};
-constexpr MenuButtonSpec HAPPINESS_BUTTON{"btn_happiness", "happiness0", PanelMenu::HAPPINESS_TERM,
-                                          &PanelMenu::ShowHappiness};
-constexpr MenuButtonSpec FACTORY_BUTTON{"btn_factory", "factory0", PanelMenu::FACTORY_TERM,
-                                        &PanelMenu::ShowFactory};
-constexpr MenuButtonSpec CHAIN_STORE_BUTTON{"btn_chainStore", "chainstore_building0",
-                                            CheckMenuBtnLock::CHAIN_STORE_TERM, &PanelMenu::ShowChainStore};
-constexpr MenuButtonSpec CARD_BUTTON{"btn_card", "gift", PanelMenu::STORY_TERM, &PanelMenu::ShowCard};
+constexpr MenuButtonEntry SANTA_BUTTON{"btn_santa", "icon_santa", PanelMenu::SANTA_TERM,
+                                       &PanelMenu::ShowSanta};
+constexpr MenuButtonEntry ALBA_BUTTON{"btn_alba", "alba_icon0", PanelMenu::ALBA_TERM, &PanelMenu::ShowAlba};
+constexpr MenuButtonEntry DEER_BUTTON{"btn_deer", "deer0", PanelMenu::DEER_TERM, &PanelMenu::ShowDeer};
+constexpr MenuButtonEntry TREE_DECO_BUTTON{"btn_treeDeco", "treedeco0", PanelMenu::TREE_DECO_TERM,
+                                           &PanelMenu::ShowTreeDeco};
+constexpr MenuButtonEntry INTERIOR_BUTTON{"btn_interior", "interior0", PanelMenu::INTERIOR_TERM,
+                                          &PanelMenu::ShowInterior};
+constexpr MenuButtonEntry HAPPINESS_BUTTON{"btn_happiness", "happiness0", PanelMenu::HAPPINESS_TERM,
+                                           &PanelMenu::ShowHappiness};
+constexpr MenuButtonEntry FACTORY_BUTTON{"btn_factory", "factory0", PanelMenu::FACTORY_TERM,
+                                         &PanelMenu::ShowFactory};
+constexpr MenuButtonEntry CHAIN_STORE_BUTTON{"btn_chainStore", "chainstore_building0",
+                                             CheckMenuBtnLock::CHAIN_STORE_TERM, &PanelMenu::ShowChainStore};
+constexpr MenuButtonEntry CARD_BUTTON{"btn_card", "gift", PanelMenu::STORY_TERM, &PanelMenu::ShowCard};
 
 GameObject* MenuButton(Runtime& runtime, GameObject* parent, PanelMenu& panelMenu, int slot,
-                       const MenuButtonSpec& entry) {
+                       const MenuButtonEntry& entry) {
     const float x = (static_cast<float>(slot) - 4.0f) * MENU_BUTTON_SPACING;
     GameObject* button = Node(runtime, entry.name, parent, CENTER, {x, MENU_BUTTON_Y}, MENU_BUTTON_SIZE);
-    AddImage(button, "button", BUTTON_TINT, true);
+    AddImage(button, "button", PLAIN_TINT, true);
     button->AddComponent<engine::Button>()->onClick.AddListener(
         [&panelMenu, show = entry.show] { (panelMenu.*show)(); });
     GameObject* icon = Node(runtime, "img_icon", button, CENTER, {0.0f, 30.0f}, {150.0f, 150.0f});
     AddImage(icon, entry.icon, Color::White(), false)->preserveAspect = true;
     GameObject* label = Node(runtime, "txt_name", button, {0.5f, 0.0f}, {0.0f, 64.0f}, {180.0f, 50.0f});
     // The button sprite is drawn light, so its label is dark; it follows a language switch.
-    AddText(label, Term(entry.term), 26, TEXT_DARK)->bold = true;
-    label->AddComponent<Localize>()->SetTerm(entry.term);
+    TermText(label, entry.term, 26, TEXT_DARK)->bold = true;
     return button;
 }
 
@@ -125,8 +106,8 @@ GameObject* LockCover(Runtime& runtime, std::string_view name, GameObject* butto
     return cover;
 }
 
-struct LockableSpec {
-    MenuButtonSpec button;
+struct LockableEntry {
+    MenuButtonEntry button;
     std::string_view mark;
     std::string_view count;
     std::string_view cover;
@@ -152,7 +133,7 @@ void BuildMenuButtons(Runtime& runtime, GameObject* panel, PanelMenu& panelMenu)
     menuBtns->_deerExclamation = Mark(runtime, "_deerExclamation", deer, 1.0f, MARK_TINT, "!");
     menuBtns->txt_deerPurchased = CountText(runtime, "txt_deerPurchased", deer);
 
-    const LockableSpec lockables[] = {
+    const LockableEntry lockables[] = {
         {TREE_DECO_BUTTON, "_treeDecoExclamation", "txt_treeDecoPurchased", "_treeDecoLockBtn",
          &MenuBtns::_treeDecoExclamation, &MenuBtns::txt_treeDecoPurchased, &MenuBtns::_treeDecoLockBtn},
         {INTERIOR_BUTTON, "_interiorExclamation", "txt_interiorPurchased", "_interiorLockBtn",
@@ -167,7 +148,7 @@ void BuildMenuButtons(Runtime& runtime, GameObject* panel, PanelMenu& panelMenu)
     };
     int slot = 3;
     int lockIndex = 0;
-    for (const LockableSpec& entry : lockables) {
+    for (const LockableEntry& entry : lockables) {
         GameObject* button = MenuButton(runtime, group, panelMenu, slot++, entry.button);
         menuBtns->*entry.markField = Mark(runtime, entry.mark, button, 1.0f, MARK_TINT, "!");
         menuBtns->*entry.countField = CountText(runtime, entry.count, button);
@@ -198,10 +179,8 @@ SantaReinforcement* BuildSantaPanel(Runtime& runtime, GameObject* panel) {
     santa->itemInfo->alignment = engine::eTextAnchor::MiddleLeft;
 
     GameObject* upgrade = Node(runtime, "btn_upgrade", slot, {1.0f, 0.5f}, {-230.0f, 0.0f}, {380.0f, 200.0f});
-    AddImage(upgrade, "button", BUTTON_TINT, true);
-    GameObject* upgradeLabel = Stretched(runtime, "Text", upgrade);
-    AddText(upgradeLabel, Term(UPGRADE_TERM), 48, TEXT_DARK)->bold = true;
-    upgradeLabel->AddComponent<Localize>()->SetTerm(UPGRADE_TERM);
+    AddImage(upgrade, "button", PLAIN_TINT, true);
+    TermText(Stretched(runtime, "Text", upgrade), UPGRADE_TERM, 48, TEXT_DARK)->bold = true;
     auto* button = upgrade->AddComponent<engine::Button>();
     button->onPress.AddListener([santa] { santa->PointerDown(); });
     button->onRelease.AddListener([santa] { santa->PointerUp(); });
@@ -223,7 +202,7 @@ PanelMenu* BuildPanelMenu(Runtime& runtime, GameObject* root, MainMenu& mainMenu
     auto* panelMenu = panel->AddComponent<PanelMenu>();
 
     GameObject* title = Node(runtime, "_title", panel, {0.5f, 1.0f}, {0.0f, 10.0f}, {560.0f, 96.0f});
-    AddImage(title, "panel_dark", {0.35f, 0.10f, 0.12f, 0.95f}, false);
+    AddImage(title, "panel_dark", TITLE_TINT, false);
     panelMenu->txt_title = AddText(Stretched(runtime, "txt_title", title), "", 46, TEXT_LIGHT);
     panelMenu->txt_title->bold = true;
     title->SetActive(false);

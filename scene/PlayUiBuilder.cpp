@@ -1,7 +1,5 @@
 #include "scene/PlayUiBuilder.h"
 
-#include "scene/UiRootBuilder.h"
-
 #include <array>
 #include <string>
 #include <string_view>
@@ -18,6 +16,7 @@
 #include "play/Fever.h"
 #include "play/GoldPerSec.h"
 #include "play/TextFader.h"
+#include "scene/Layout.h"
 #include "ui/SpriteAnimation.h"
 #include "ui/UIManager.h"
 
@@ -27,13 +26,14 @@ using engine::Color;
 using engine::GameObject;
 using engine::Runtime;
 using engine::Vec2;
+using ui_layout::CENTER;
+using ui_layout::Node;
+using ui_layout::Stretched;
+using ui_layout::TEXT_GOLD;
+using ui_layout::TEXT_LIGHT;
 
 constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
 constexpr Vec2 TOP_CENTER{0.5f, 1.0f};
-constexpr Vec2 CENTER{0.5f, 0.5f};
-constexpr Color TEXT_LIGHT{1.0f, 0.98f, 0.92f, 1.0f};
-constexpr Color GOLD_TEXT{1.0f, 0.85f, 0.25f, 1.0f};
-constexpr Color READOUT_TINT{0.12f, 0.16f, 0.28f, 0.85f};
 
 // The money read-outs stack down the top-left corner.
 constexpr float READOUT_X = 40.0f;
@@ -68,9 +68,6 @@ constexpr std::array<Color, Fever::LEVEL_CNT> OUTLINE_COLORS{{
     {0.86f, 0.14f, 0.12f, 1.0f},
 }};
 
-using ui_layout::Node;
-using ui_layout::Stretched;
-
 // Nothing on the tap screen catches touches: a tap anywhere but on a control earns gold.
 engine::Image* AddImage(GameObject* object, std::string_view sprite, Color color) {
     return ui_layout::AddImage(object, sprite, color, false);
@@ -90,19 +87,19 @@ engine::Text* ReadoutLine(Runtime& runtime, std::string_view name, GameObject* p
 void BuildReadouts(Runtime& runtime, GameObject* tap, Click& click, GoldPerSec& gps) {
     GameObject* panel =
         Node(runtime, "GoldPanel", tap, TOP_LEFT, TOP_LEFT, {READOUT_X, GOLD_PANEL_Y}, GOLD_PANEL_SIZE);
-    AddImage(panel, "panel_dark", READOUT_TINT);
+    AddImage(panel, "panel_dark", ui_layout::READOUT_TINT);
     GameObject* icon = Node(runtime, "img_gold", panel, {0.0f, 0.5f}, CENTER, {56.0f, 0.0f}, {76.0f, 76.0f});
     AddImage(icon, "coin", Color::White())->preserveAspect = true;
     GameObject* gold = Node(runtime, "goldDisplay", panel, {0.0f, 0.5f}, {0.0f, 0.5f}, {112.0f, 0.0f},
                             {READOUT_WIDTH - 130.0f, 90.0f});
-    click.goldDisplay = AddText(gold, 52, GOLD_TEXT, engine::eTextAnchor::MiddleLeft);
+    click.goldDisplay = AddText(gold, 52, TEXT_GOLD, engine::eTextAnchor::MiddleLeft);
     click.goldDisplay->bold = true;
 
     const float below = GOLD_PANEL_Y - GOLD_PANEL_SIZE.y - 6.0f;
     // The smaller lines get a backing of their own so they read over snow and sky alike.
     GameObject* backing = Node(runtime, "ReadoutBacking", tap, TOP_LEFT, TOP_LEFT, {READOUT_X, below + 4.0f},
                                {READOUT_WIDTH, 3 * LINE_HEIGHT + 8.0f});
-    AddImage(backing, "panel_dark", {0.12f, 0.16f, 0.28f, 0.6f});
+    AddImage(backing, "panel_dark", ui_layout::READOUT_BACKING_TINT);
     click.gpc = ReadoutLine(runtime, "gpc", tap, below, 36);
     gps.gpsDisplay = ReadoutLine(runtime, "gpsDisplay", tap, below - LINE_HEIGHT, 36);
     click.totalAssetsEarnedCost =
@@ -111,7 +108,7 @@ void BuildReadouts(Runtime& runtime, GameObject* tap, Click& click, GoldPerSec& 
 
 void BuildFloatingScore(Runtime& runtime, GameObject* tap, Click& click) {
     GameObject* score = Node(runtime, "gpcScore", tap, CENTER, CENTER, {0.0f, 150.0f}, {900.0f, 120.0f});
-    click.gpcScore = AddText(score, 84, GOLD_TEXT, engine::eTextAnchor::MiddleCenter);
+    click.gpcScore = AddText(score, 84, TEXT_GOLD, engine::eTextAnchor::MiddleCenter);
     click.gpcScore->bold = true;
     click.gpcScore->color.a = 0.0f;
     score->AddComponent<TextFader>();
@@ -167,7 +164,7 @@ void BuildFever(Runtime& runtime, GameObject* tap) {
         Node(runtime, "img_outLine", content, CENTER, CENTER, {}, GAUGE_SIZE + Vec2{16, 16});
     fever->img_outLine = AddImage(outline, "panel", OUTLINE_COLORS[0]);
     GameObject* track = Stretched(runtime, "slider_fever", content);
-    AddImage(track, "panel_dark", {0.08f, 0.08f, 0.14f, 0.9f});
+    AddImage(track, "panel_dark", ui_layout::TRACK_TINT);
     fever->slider_fever = track->AddComponent<engine::Slider>();
     fever->slider_fever->interactable = false;
     GameObject* fill = Stretched(runtime, "img_sliderFill", track);
@@ -180,7 +177,7 @@ void BuildFever(Runtime& runtime, GameObject* tap) {
     fever->txt_levelUpNeedCnt = AddText(count, 34, TEXT_LIGHT, engine::eTextAnchor::MiddleCenter);
     GameObject* coefficient = Node(runtime, "txt_coefficient", content, TOP_CENTER, {0.5f, 0.0f},
                                    {0.0f, 8.0f}, {GAUGE_SIZE.x, 70.0f});
-    fever->txt_coefficient = AddText(coefficient, 44, GOLD_TEXT, engine::eTextAnchor::MiddleCenter);
+    fever->txt_coefficient = AddText(coefficient, 44, TEXT_GOLD, engine::eTextAnchor::MiddleCenter);
     fever->txt_coefficient->bold = true;
     BuildFeverLights(runtime, content, *fever);
     content->SetActive(false);

@@ -13,17 +13,15 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Text.h"
 #include "platform/services/Localization.h"
-#include "scene/UiRootBuilder.h"
+#include "scene/Layout.h"
 #include "ui/ButtonClickSound.h"
 #include "ui/CanvasResolution.h"
 #include "ui/LanguageList.h"
 #include "ui/LanguagePopup.h"
-#include "ui/Localize.h"
 #include "ui/Option.h"
 #include "ui/OptionBtn.h"
 #include "ui/PopupMgr.h"
 #include "ui/Popups.h"
-#include "ui/RemovePopupBtn.h"
 #include "ui/ResolutionMgr.h"
 #include "ui/SettingPanel.h"
 #include "ui/SoundManager.h"
@@ -69,48 +67,29 @@ constexpr LinkButton LINK_BUTTONS[] = {
     {"btn_developer", DEVELOPER_TERM, SettingPanel::OPTION_DEVELOPER_PAGE},
 };
 
-constexpr Vec2 PANEL_SIZE{1400.0f, 860.0f};
 constexpr Vec2 LINKS_SIZE{1000.0f, 620.0f};
 constexpr Vec2 LANGUAGE_SIZE{960.0f, 600.0f};
-constexpr Vec2 CLOSE_SIZE{100.0f, 100.0f};
 constexpr Vec2 WIDE_BUTTON{300.0f, 110.0f};
 constexpr Vec2 MUSIC_BUTTON{220.0f, 110.0f};
 constexpr Vec2 OPTION_BUTTON_SIZE{100.0f, 100.0f};
 // Top right of the main screen, beside the golden-mana read-out.
 constexpr Vec2 OPTION_BUTTON_POSITION{-80.0f, -60.0f};
-constexpr engine::Color BUTTON_TINT{0.55f, 0.82f, 0.52f, 1.0f};
-constexpr engine::Color LINK_TINT{0.98f, 0.86f, 0.52f, 1.0f};
-constexpr engine::Color WARN_TINT{0.94f, 0.58f, 0.52f, 1.0f};
+// Tints by what a button does: a setting, an outside link, or what ends the game or deletes it.
+constexpr engine::Color BUTTON_TINT = CONFIRM_TINT;
+constexpr engine::Color LINK_TINT = NEUTRAL_TINT;
+constexpr engine::Color WARN_TINT = CANCEL_TINT;
 
-std::string Term(std::string_view term) {
-    return GameServices::Localization().Get(term);
-}
-
-// A text that keeps showing `term` in the current language.
-engine::Text* TermText(GameObject* object, std::string_view term, int fontSize, engine::Color color) {
-    engine::Text* text = AddText(object, Term(term), fontSize, color);
-    object->AddComponent<Localize>()->SetTerm(term);
-    return text;
-}
-
+// Every button of the settings clicks.
 engine::Button* TermButton(Runtime& runtime, std::string_view name, GameObject* parent, Vec2 position,
                            Vec2 size, engine::Color tint, std::string_view term) {
-    engine::Button* button = AddButton(runtime, name, parent, position, size, "button", tint, Term(term));
-    button->Owner().FindChild("Text")->AddComponent<Localize>()->SetTerm(term);
+    engine::Button* button = AddButton(runtime, name, parent, position, size, "button", tint, term);
     button->Owner().AddComponent<ButtonClickSound>();
     return button;
 }
 
-void AddCloseButton(Runtime& runtime, GameObject* popup, Vec2 popupSize) {
-    const Vec2 corner{popupSize.x * 0.5f - CLOSE_SIZE.x * 0.5f - 16.0f,
-                      popupSize.y * 0.5f - CLOSE_SIZE.y * 0.5f - 16.0f};
-    AddButton(runtime, "btn_close", popup, corner, CLOSE_SIZE, "button_close", engine::Color::White(), "");
-    popup->FindChild("btn_close")->AddComponent<RemovePopupBtn>();
-}
-
 void BuildSoundButton(Runtime& runtime, GameObject* panel, SettingPanel* setting) {
-    engine::Button* button = AddButton(runtime, "btn_sound", panel, {-470.0f, 190.0f}, {380.0f, 120.0f},
-                                       "button", BUTTON_TINT, "");
+    engine::Button* button =
+        AddButton(runtime, "btn_sound", panel, {-470.0f, 190.0f}, {380.0f, 120.0f}, "button", BUTTON_TINT);
     button->Owner().AddComponent<ButtonClickSound>();
     button->onClick.AddListener([setting] { setting->OnClickSettingOption(SettingPanel::OPTION_SOUND); });
     GameObject* icon =
@@ -152,8 +131,7 @@ void BuildActionRow(Runtime& runtime, GameObject* panel, SettingPanel* setting) 
 // The outside links sit in their own window so that the panel stays uncluttered.
 void BuildLinksWindow(Runtime& runtime, GameObject* panel, SettingPanel* setting) {
     auto* option = panel->AddComponent<Option>();
-    GameObject* window = HiddenNode(runtime, "optionObj", panel, LINKS_SIZE);
-    AddImage(window, "panel", PANEL_TINT);
+    GameObject* window = Dialog(runtime, "optionObj", panel, LINKS_SIZE);
     option->optionObj = window;
     TermText(Node(runtime, "txt_title", window, CENTER, {0.0f, 230.0f}, {800.0f, 90.0f}), LINKS_TERM, 52,
              TEXT_DARK)
@@ -164,12 +142,10 @@ void BuildLinksWindow(Runtime& runtime, GameObject* panel, SettingPanel* setting
         TermButton(runtime, link.name, window, position, {340.0f, 120.0f}, LINK_TINT, link.term)
             ->onClick.AddListener([setting, option = link.option] { setting->OnClickSettingOption(option); });
     }
-    const Vec2 corner{LINKS_SIZE.x * 0.5f - CLOSE_SIZE.x * 0.5f - 16.0f,
-                      LINKS_SIZE.y * 0.5f - CLOSE_SIZE.y * 0.5f - 16.0f};
-    engine::Button* close = AddButton(runtime, "btn_close", window, corner, CLOSE_SIZE, "button_close",
-                                      engine::Color::White(), "");
-    close->Owner().AddComponent<ButtonClickSound>();
-    close->onClick.AddListener([option] { option->OnClickClose(); });
+    // Inside the setting panel, not on the stack of its own: closing it leaves the panel open.
+    AddCloseButton(runtime, window, LINKS_SIZE, [option] { option->OnClickClose(); })
+        ->Owner()
+        .AddComponent<ButtonClickSound>();
 
     constexpr float y = -170.0f;
     TermButton(runtime, "btn_links", panel, {-330.0f, y}, WIDE_BUTTON, LINK_TINT, LINKS_TERM)
@@ -188,8 +164,7 @@ void BuildLinksWindow(Runtime& runtime, GameObject* panel, SettingPanel* setting
 }
 
 SettingPanel* BuildSettingPanel(Runtime& runtime, GameObject* layer, engine::Text*& title) {
-    GameObject* panel = HiddenNode(runtime, "_setting", layer, PANEL_SIZE);
-    AddImage(panel, "panel", PANEL_TINT);
+    GameObject* panel = Dialog(runtime, "_setting", layer, PANEL_SIZE);
     auto* setting = panel->AddComponent<SettingPanel>();
     title = TermText(Node(runtime, "txt_settingTitle", panel, CENTER, {0.0f, 350.0f}, {900.0f, 100.0f}),
                      LanguagePopup::SETTING_TERM, 60, TEXT_DARK);
@@ -207,8 +182,7 @@ SettingPanel* BuildSettingPanel(Runtime& runtime, GameObject* layer, engine::Tex
 }
 
 GameObject* BuildLanguagePopup(Runtime& runtime, GameObject* layer, engine::Text* settingTitle) {
-    GameObject* dialog = HiddenNode(runtime, "_languagePopup", layer, LANGUAGE_SIZE);
-    AddImage(dialog, "panel", PANEL_TINT);
+    GameObject* dialog = Dialog(runtime, "_languagePopup", layer, LANGUAGE_SIZE);
     auto* popup = dialog->AddComponent<LanguagePopup>();
     popup->txt_settingTitle = settingTitle;
     GameObject* globe = Node(runtime, "img_language", dialog, CENTER, {0.0f, 180.0f}, {140.0f, 140.0f});

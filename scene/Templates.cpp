@@ -2,88 +2,17 @@
 
 #include <string>
 
-#include "core/GameServices.h"
-#include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Runtime.h"
-#include "platform/services/Localization.h"
-#include "scene/UiRootBuilder.h"
+#include "scene/CardMessageBuilder.h"
+#include "scene/RestartBuilder.h"
 #include "ui/PrefebList.h"
-#include "ui/Restart.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Runtime;
-using engine::Vec2;
-using namespace ui_layout;
-
-constexpr std::string_view CLEAR_ALL_TITLE_TERM = "ClearAll_Title";
-constexpr std::string_view CLEAR_ALL_DESCRIPTION_TERM = "ClearAll_Description";
-constexpr std::string_view CLEAR_ALL_BUTTON_TERM = "ClearAll_Button";
-constexpr std::string_view CLEAR_ALL_CONFIRM_TERM = "ClearAll_Confirm";
-constexpr std::string_view CLEAR_ALL_OK_TERM = "ClearAll_OK";
-constexpr std::string_view CANCEL_TERM = "Cancel";
-constexpr std::string_view CLOSE_TERM = "Close";
-
-constexpr Vec2 BUTTON_SIZE{340.0f, 110.0f};
-
-std::string Term(std::string_view term) {
-    return GameServices::Localization().Get(term);
-}
-
-// A spawned message covers the screen with its own dimmer: it is not on the popup stack.
-GameObject* SpawnedCover(Runtime& runtime, std::string_view name, GameObject* parent) {
-    GameObject* root = Stretched(runtime, name, parent);
-    AddImage(root, "", DIM);
-    return root;
-}
-
-GameObject* BuildRestart(Runtime& runtime, GameObject* parent) {
-    GameObject* root = SpawnedCover(runtime, PrefebList::Restart, parent);
-    auto* restart = root->AddComponent<Restart>();
-
-    GameObject* panel = Node(runtime, "panel", root, CENTER, {}, {1100.0f, 620.0f});
-    AddImage(panel, "panel", PANEL_TINT);
-    AddText(Node(runtime, "txt_title", panel, CENTER, {0.0f, 220.0f}, {1000.0f, 90.0f}),
-            Term(CLEAR_ALL_TITLE_TERM), 56, TEXT_DARK)
-        ->bold = true;
-    AddText(Node(runtime, "txt_description", panel, CENTER, {0.0f, 40.0f}, {980.0f, 240.0f}),
-            Term(CLEAR_ALL_DESCRIPTION_TERM), 42, TEXT_DARK);
-    AddButton(runtime, "btn_clearAll", panel, {-200.0f, -200.0f}, BUTTON_SIZE, "button", CANCEL_TINT,
-              Term(CLEAR_ALL_BUTTON_TERM))
-        ->onClick.AddListener([restart] { restart->OnClickClearAll(); });
-    AddButton(runtime, "btn_cancel", panel, {200.0f, -200.0f}, BUTTON_SIZE, "button", NEUTRAL_TINT,
-              Term(CANCEL_TERM))
-        ->onClick.AddListener([restart] { restart->OnClickCancel(); });
-
-    GameObject* confirm = HiddenStretched(runtime, "clearAllConfirmWin", root);
-    AddImage(confirm, "", DIM);
-    GameObject* confirmPanel = Node(runtime, "panel", confirm, CENTER, {}, {960.0f, 520.0f});
-    AddImage(confirmPanel, "panel", PANEL_TINT);
-    AddText(Node(runtime, "txt_description", confirmPanel, CENTER, {0.0f, 70.0f}, {860.0f, 260.0f}),
-            Term(CLEAR_ALL_CONFIRM_TERM), 44, TEXT_DARK);
-    AddButton(runtime, "btn_ok", confirmPanel, {-190.0f, -160.0f}, BUTTON_SIZE, "button", CANCEL_TINT,
-              Term(CLEAR_ALL_OK_TERM))
-        ->onClick.AddListener([restart] { restart->OnClickClearAllConfirmOK(); });
-    AddButton(runtime, "btn_cancel", confirmPanel, {190.0f, -160.0f}, BUTTON_SIZE, "button", NEUTRAL_TINT,
-              Term(CANCEL_TERM))
-        ->onClick.AddListener([restart] { restart->OnClickCancel(); });
-    restart->clearAllConfirmWin = confirm;
-    return root;
-}
-
-// Stands in for the story card until the story screens give it its card set.
-GameObject* BuildCardMessage(Runtime& runtime, GameObject* parent) {
-    GameObject* root = SpawnedCover(runtime, PrefebList::CardMessage, parent);
-    GameObject* panel = Node(runtime, "panel", root, CENTER, {}, {1100.0f, 700.0f});
-    AddImage(panel, "panel", PANEL_TINT);
-    AddButton(runtime, "btn_close", panel, {0.0f, -260.0f}, BUTTON_SIZE, "button", NEUTRAL_TINT,
-              Term(CLOSE_TERM))
-        ->onClick.AddListener([root] { root->Destroy(); });
-    return root;
-}
 
 struct EffectLook {
     const char* name;

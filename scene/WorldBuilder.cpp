@@ -17,11 +17,9 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Text.h"
-#include "scene/UiRootBuilder.h"
+#include "scene/Layout.h"
 #include "ui/ButtonClick.h"
 #include "ui/ButtonClickSound.h"
-#include "ui/Localize.h"
-#include "ui/RemovePopupBtn.h"
 #include "ui/Rotate.h"
 #include "ui/WorldPosUpDown.h"
 #include "world/Picking.h"
@@ -45,6 +43,7 @@ using engine::GameObject;
 using engine::Runtime;
 using engine::Vec2;
 using engine::Vec3;
+using ui_layout::Numbered;
 
 // The camera sits 10 units in front of the world plane: at 60° a 16:9 screen shows 20.5 × 11.5 units,
 // and the pan limits reach 3 units further sideways zoomed out, 10 (and 4.5 up and down) zoomed in. On
@@ -58,6 +57,7 @@ constexpr std::string_view BALLOON_LEFT_SPRITE = "balloon";
 constexpr std::string_view BALLOON_RIGHT_SPRITE = "balloon_right";
 constexpr std::string_view WORLD_MAP_TERM = "WorldMap";
 constexpr std::string_view WORLD_MAP_PURCHASED_TERM = "WorldMapPurchased";
+constexpr float WORLD_MAP_CLOSE_MARGIN = 10.0f;
 constexpr int WORLD_MAP_PLACE_CNT = 6;
 
 // Draw order from the back: background, skyline, furniture, paddock, tree decorations, then the workers'
@@ -216,10 +216,6 @@ constexpr Vec2 HAPPINESS_SIZE{0.6f, 0.6f};
 
 int AlbaOrder(int index) {
     return ALBA_POS[static_cast<size_t>(index)].y > ALBA_FRONT_Y ? ALBA_BACK_ORDER : ALBA_FRONT_ORDER;
-}
-
-std::string Numbered(std::string_view stem, int index) {
-    return std::string(stem) + std::to_string(index);
 }
 
 GameObject* Child(Runtime& runtime, std::string_view name, GameObject* parent, Vec3 localPosition) {
@@ -506,7 +502,7 @@ void BuildWorldMapPlace(Runtime& runtime, GameObject* panelObject, SantaWorldmap
     ui_layout::AddImage(placeObject, Numbered("worldmap_place", index), engine::Color::White(), false);
 
     engine::Button* button = ui_layout::AddButton(runtime, "btn_purchase", placeObject, {0.0f, -110.0f},
-                                                  {300.0f, 80.0f}, "button", ui_layout::NEUTRAL_TINT, "");
+                                                  {300.0f, 80.0f}, "button", ui_layout::NEUTRAL_TINT);
     GameObject* coin =
         ui_layout::Node(runtime, "img_coin", &button->Owner(), {0.0f, 0.5f}, {40.0f, 0.0f}, {52.0f, 52.0f});
     ui_layout::AddImage(coin, "coin", engine::Color::White(), false);
@@ -519,11 +515,9 @@ void BuildWorldMapPlace(Runtime& runtime, GameObject* panelObject, SantaWorldmap
     GameObject* purchased = ui_layout::Node(runtime, "purchased", placeObject, ui_layout::CENTER,
                                             {0.0f, -110.0f}, {300.0f, 80.0f});
     purchased->SetActive(false);
-    ui_layout::AddImage(purchased, "panel_dark", {0.16f, 0.20f, 0.32f, 0.85f}, false);
-    ui_layout::AddLabel(runtime, "txt_purchased", purchased, "", 36, ui_layout::TEXT_LIGHT)
-        ->Owner()
-        .AddComponent<Localize>()
-        ->SetTerm(WORLD_MAP_PURCHASED_TERM);
+    ui_layout::AddImage(purchased, "panel_dark", ui_layout::READOUT_TINT, false);
+    ui_layout::TermLabel(runtime, "txt_purchased", purchased, WORLD_MAP_PURCHASED_TERM, 36,
+                         ui_layout::TEXT_LIGHT);
 
     auto* place = placeObject->AddComponent<WorldMap>();
     place->SetParts(cost, &button->Owner(), purchased);
@@ -537,16 +531,11 @@ void BuildWorldMapPanel(Runtime& runtime) {
         runtime.Log().Error("the world-map panel needs the UI root built first");
         return;
     }
-    GameObject* panelObject = ui_layout::HiddenNode(runtime, "SantaWorldmap", ui, {1400.0f, 860.0f});
-    ui_layout::AddImage(panelObject, "panel", ui_layout::PANEL_TINT);
+    GameObject* panelObject = ui_layout::Dialog(runtime, "SantaWorldmap", ui, ui_layout::PANEL_SIZE);
     GameObject* title =
         ui_layout::Node(runtime, "txt_title", panelObject, {0.5f, 1.0f}, {0.0f, -60.0f}, {900.0f, 90.0f});
-    ui_layout::AddText(title, "", 56, ui_layout::TEXT_DARK)->bold = true;
-    title->AddComponent<Localize>()->SetTerm(WORLD_MAP_TERM);
-    engine::Button* close =
-        ui_layout::AddButton(runtime, "btn_close", panelObject, {640.0f, 370.0f}, {100.0f, 100.0f},
-                             "button_close", engine::Color::White(), "");
-    close->Owner().AddComponent<RemovePopupBtn>();
+    ui_layout::TermText(title, WORLD_MAP_TERM, 56, ui_layout::TEXT_DARK)->bold = true;
+    ui_layout::AddCloseButton(runtime, panelObject, ui_layout::PANEL_SIZE, WORLD_MAP_CLOSE_MARGIN);
 
     auto* panel = panelObject->AddComponent<SantaWorldmap>();
     for (int i = 0; i < WORLD_MAP_PLACE_CNT; ++i) {

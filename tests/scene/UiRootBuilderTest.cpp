@@ -1,6 +1,7 @@
 // The built UI root: references set, popups hidden, overlays kept on top of what later builders add.
 #include "platform/engine/Canvas.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Text.h"
 #include "ui/FunctionCheckPopup.h"
 #include "ui/ObjectManager.h"
 #include "ui/SoundManager.h"

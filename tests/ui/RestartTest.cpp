@@ -3,6 +3,7 @@
 #include "core/Save.h"
 #include "core/SaveKey.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Text.h"
 #include "ui/ObjectManager.h"
 #include "ui/PrefebList.h"
 

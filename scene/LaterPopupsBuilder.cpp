@@ -1,0 +1,50 @@
+#include "scene/LaterPopupsBuilder.h"
+
+#include <string_view>
+
+#include "platform/engine/Button.h"
+#include "platform/engine/GameObject.h"
+#include "scene/Layout.h"
+#include "ui/Popups.h"
+#include "ui/PopupsChild.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Runtime;
+using namespace ui_layout;
+
+// An empty panel with a close button, dimming where the popup will dim.
+GameObject* Placeholder(Runtime& runtime, Popups& popups, std::string_view name, bool dims) {
+    GameObject* panel = Dialog(runtime, name, &popups.Owner(), PANEL_SIZE);
+    if (dims) {
+        panel->AddComponent<PopupsChild>();
+    }
+    AddCloseButton(runtime, panel, PANEL_SIZE);
+    return panel;
+}
+
+// Outside the stack, so its close button hides it instead of popping the top popup.
+GameObject* UnstackedPlaceholder(Runtime& runtime, Popups& popups, std::string_view name) {
+    GameObject* panel = Dialog(runtime, name, &popups.Owner(), PANEL_SIZE);
+    AddCloseButton(runtime, panel, PANEL_SIZE, [panel] { panel->SetActive(false); });
+    return panel;
+}
+
+}  // namespace
+
+void BuildLaterPopups(Runtime& runtime, Popups& popups) {
+    popups._getManaPopup = Placeholder(runtime, popups, "_getManaPopup", false);
+    popups._store = Placeholder(runtime, popups, "_store", true);
+    popups._nonConnectionRewardPopup = UnstackedPlaceholder(runtime, popups, "_nonConnectionRewardPopup");
+    popups._alba20Msg = Placeholder(runtime, popups, "_alba20Msg", false);
+    popups._achievementPopup = Placeholder(runtime, popups, "_achievementPopup", true);
+    popups._attendancePopup = Placeholder(runtime, popups, "_attendancePopup", true);
+    popups._explanationPopup = Placeholder(runtime, popups, "_explanationPopup", false);
+    popups._albaReinforcementPopup = Placeholder(runtime, popups, "_albaReinforcementPopup", true);
+    popups._adsCheckPopup = Placeholder(runtime, popups, "_adsCheckPopup", true);
+    popups._getGoldAdsPopup = Placeholder(runtime, popups, "_getGoldAdsPopup", true);
+    popups._chainStorePopup = Placeholder(runtime, popups, "_chainStorePopup", true);
+    popups._cloudSavePopup = Placeholder(runtime, popups, "_cloudSavePopup", false);
+    popups._ratingPopup = Placeholder(runtime, popups, "_ratingPopup", true);
+}

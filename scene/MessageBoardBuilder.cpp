@@ -1,0 +1,28 @@
+#include "scene/MessageBoardBuilder.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Runtime.h"
+#include "scene/Layout.h"
+#include "ui/MessageBoard.h"
+#include "ui/Popups.h"
+
+namespace {
+
+constexpr engine::Vec2 TOP_CENTER{0.5f, 1.0f};
+constexpr engine::Vec2 BOARD_POSITION{0.0f, -240.0f};
+constexpr engine::Vec2 BOARD_SIZE{1200.0f, 120.0f};
+
+}  // namespace
+
+void BuildMessageBoard(engine::Runtime& runtime, Popups& popups) {
+    using namespace ui_layout;
+    engine::GameObject* board =
+        Node(runtime, "_messageBoard", &popups.Owner(), TOP_CENTER, BOARD_POSITION, BOARD_SIZE);
+    board->SetActive(false);
+    // A notice never blocks the game under it.
+    AddImage(board, "panel_dark", NOTICE_TINT, false);
+    auto* message = board->AddComponent<MessageBoard>();
+    message->messageText = AddLabel(runtime, "messageText", board, "", 42, TEXT_LIGHT);
+    popups._messageBoard = message;
+}
