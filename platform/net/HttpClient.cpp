@@ -32,7 +32,8 @@ void InitCurlOnce() {
 
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -40,8 +41,8 @@ std::string_view Trim(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
         text.remove_prefix(1);
     }
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' ||
-                             text.back() == '\n')) {
+    while (!text.empty() &&
+           (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n')) {
         text.remove_suffix(1);
     }
     return text;
@@ -181,11 +182,12 @@ void HttpClient::Shared::RunWorker() {
     std::vector<std::pair<RequestId, std::string>> starts;
     std::vector<RequestId> cancels;
     while (TakeWork(starts, cancels)) {
-        for (const RequestId id : cancels) {
-            Abort(id);
-        }
+        // Started first, so a request cancelled right after it was made is found and stopped.
         for (const auto& [id, url] : starts) {
             Begin(id, url);
+        }
+        for (const RequestId id : cancels) {
+            Abort(id);
         }
         starts.clear();
         cancels.clear();
@@ -230,6 +232,8 @@ void HttpClient::Shared::Begin(RequestId id, const std::string& url) {
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts.total.count()));
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
+    // Requests come minutes apart: a kept connection would only be a stale one to a restarted server.
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(easy, CURLOPT_USERAGENT, USER_AGENT);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeaderLine);
@@ -265,8 +269,9 @@ void HttpClient::Shared::CollectFinished() {
         }
         CURL* easy = message->easy_handle;
         const CURLcode result = message->data.result;
-        const auto found = std::find_if(transfers.begin(), transfers.end(),
-                                        [easy](const std::unique_ptr<Transfer>& t) { return t->easy == easy; });
+        const auto found =
+            std::find_if(transfers.begin(), transfers.end(),
+                         [easy](const std::unique_ptr<Transfer>& t) { return t->easy == easy; });
         if (found == transfers.end()) {
             continue;
         }
@@ -280,7 +285,8 @@ void HttpClient::Shared::CollectFinished() {
             response.outcome = eHttpOutcome::ConnectionError;
             response.status = 0;
             response.headers.clear();
-            response.error = transfer->errorText[0] != '\0' ? transfer->errorText : curl_easy_strerror(result);
+            response.error =
+                transfer->errorText[0] != '\0' ? transfer->errorText : curl_easy_strerror(result);
         }
         curl_multi_remove_handle(multi, easy);
         curl_easy_cleanup(easy);
@@ -291,7 +297,8 @@ void HttpClient::Shared::CollectFinished() {
 void HttpClient::Shared::Post(RequestId id, HttpResponse response) {
     // The completion keeps the shared state alive, so it may safely run (and do nothing) after the client
     // is gone.
-    queue.Post([self = shared_from_this(), id, response = std::move(response)] { self->Deliver(id, response); });
+    queue.Post(
+        [self = shared_from_this(), id, response = std::move(response)] { self->Deliver(id, response); });
 }
 
 void HttpClient::Shared::Deliver(RequestId id, const HttpResponse& response) {

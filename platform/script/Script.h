@@ -56,7 +56,7 @@ struct ScriptStep {
     std::string text;  // clock, webclock: the local time; pref set and expect: the value
     eExpectProperty property = eExpectProperty::Text;
     eExpectOp op = eExpectOp::Equal;
-    bool on = false;                // net
+    bool on = false;                                                  // net
     services::eWebTimeResult webTime = services::eWebTimeResult::Ok;  // webtime
     std::string file;               // dump (empty: standard output), screenshot
     std::string name;               // extension: the command word

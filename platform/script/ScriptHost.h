@@ -29,7 +29,9 @@ public:
     virtual bool Screenshot(const std::string& path, std::string& error) = 0;
     // The time endpoint the headless host answers itself: the time it reports (a local time, or moved by
     // some seconds) and how it answers. Hosts that ask the real endpoint keep these defaults.
-    virtual bool SetWebClock(const std::string& /*localTime*/, std::string& error) { return RealEndpoint(error); }
+    virtual bool SetWebClock(const std::string& /*localTime*/, std::string& error) {
+        return RealEndpoint(error);
+    }
     virtual bool AdvanceWebClock(double /*seconds*/, std::string& error) { return RealEndpoint(error); }
     virtual bool SetWebTimeAnswer(services::eWebTimeResult /*answer*/, std::string& error) {
         return RealEndpoint(error);

@@ -128,8 +128,7 @@ std::string ParseTimeOrShift(Words args, ScriptStep& step, const char* name, eSc
         // from_chars reads no leading '+'.
         if (!ToDouble(arg[0] == '+' ? arg.substr(1) : arg, step.seconds) ||
             std::abs(step.seconds) > MAX_SECONDS) {
-            return std::string("the ") + name +
-                   " moves by +SECONDS or -SECONDS, a number up to 100000000";
+            return std::string("the ") + name + " moves by +SECONDS or -SECONDS, a number up to 100000000";
         }
         step.command = shift;
         return "";

@@ -34,9 +34,8 @@ HttpWebTime::RequestId HttpWebTime::RequestTime(Callback done) {
         }
         throw std::logic_error("the web time service was asked before it was started");
     }
-    return _client->Get(_url, [done = std::move(done)](const net::HttpResponse& response) {
-        done(ToAnswer(response));
-    });
+    return _client->Get(
+        _url, [done = std::move(done)](const net::HttpResponse& response) { done(ToAnswer(response)); });
 }
 
 void HttpWebTime::Cancel(RequestId id) {

@@ -10,6 +10,8 @@ namespace server {
 
 namespace {
 
+constexpr time_t KEEP_ALIVE_SECONDS = 1;
+
 // The library's default also sets SO_REUSEPORT, which lets a second server take a port that one is
 // already listening on; SO_REUSEADDR alone still allows a quick restart after a stop.
 void ReuseAddressOnly(socket_t socket) {
@@ -22,6 +24,8 @@ void ReuseAddressOnly(socket_t socket) {
 GameServer::GameServer(const ServerOptions& options, TimeRoutes::Clock clock)
     : _options(options), _http(std::make_unique<httplib::Server>()) {
     _http->set_socket_options(ReuseAddressOnly);
+    // A stop waits for open connections; an idle kept one must not hold it up for long.
+    _http->set_keep_alive_timeout(KEEP_ALIVE_SECONDS);
     _routes.push_back(std::make_unique<TimeRoutes>(std::move(clock)));
     for (const auto& group : _routes) {
         group->Register(*_http);

@@ -43,7 +43,8 @@ ServerOptionsParse ServerCommandLine::Parse(const std::vector<std::string>& args
             value = args[++i];
         }
         if (name == "--port" && !ReadPort(value, parse.options.port)) {
-            parse.error = "--port must be a whole number from 0 to 65535 (0: any free port), not '" + value + "'";
+            parse.error =
+                "--port must be a whole number from 0 to 65535 (0: any free port), not '" + value + "'";
         } else if (name == "--bind") {
             parse.options.bind = value;
             if (value.empty()) {
@@ -58,7 +59,8 @@ std::string ServerCommandLine::Usage() {
     return "usage: jingleworks-server [--bind ADDRESS] [--port N]\n"
            "  --bind ADDRESS  the address to listen on (default 127.0.0.1; 0.0.0.0 for every interface)\n"
            "  --port N        the port (default 8780; 0 picks a free one)\n"
-           "Serves GET /timer.php, whose Date header is the game's trusted time. Stops on Ctrl+C or SIGTERM.\n";
+           "Serves GET /timer.php, whose Date header is the game's trusted time. Stops on Ctrl+C or "
+           "SIGTERM.\n";
 }
 
 }  // namespace server
