@@ -16,7 +16,7 @@ bool ReadPort(const std::string& text, int& port) {
 
 }  // namespace
 
-ServerOptionsParse ServerCommandLine::Parse(const std::vector<std::string>& args) {
+ServerOptionsParse ServerOptions::Parse(const std::vector<std::string>& args) {
     ServerOptionsParse parse;
     for (size_t i = 0; i < args.size() && parse.error.empty(); ++i) {
         std::string name = args[i];
@@ -55,7 +55,7 @@ ServerOptionsParse ServerCommandLine::Parse(const std::vector<std::string>& args
     return parse;
 }
 
-std::string ServerCommandLine::Usage() {
+std::string ServerOptions::Usage() {
     return "usage: jingleworks-server [--bind ADDRESS] [--port N]\n"
            "  --bind ADDRESS  the address to listen on (default 127.0.0.1; 0.0.0.0 for every interface)\n"
            "  --port N        the port (default 8780; 0 picks a free one)\n"

@@ -53,13 +53,13 @@ bool ServeUntilSignal(server::GameServer& gameServer, const sigset_t& stopSignal
 
 int main(int argc, char** argv) {
     const server::ServerOptionsParse parse =
-        server::ServerCommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+        server::ServerOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!parse.error.empty()) {
-        std::cerr << "jingleworks-server: " << parse.error << "\n" << server::ServerCommandLine::Usage();
+        std::cerr << "jingleworks-server: " << parse.error << "\n" << server::ServerOptions::Usage();
         return EXIT_SETUP;
     }
     if (parse.options.help) {
-        std::cout << server::ServerCommandLine::Usage();
+        std::cout << server::ServerOptions::Usage();
         return EXIT_OK;
     }
     const sigset_t stopSignals = BlockStopSignals();

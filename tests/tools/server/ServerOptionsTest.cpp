@@ -7,7 +7,7 @@
 
 namespace {
 
-using server::ServerCommandLine;
+using server::ServerOptions;
 
 struct OptionsCase {
     std::vector<std::string> args;
@@ -16,11 +16,11 @@ struct OptionsCase {
     std::string errorContains;  // empty: accepted
 };
 
-class ServerCommandLineParse : public ::testing::TestWithParam<OptionsCase> {};
+class ServerOptionsParseTest : public ::testing::TestWithParam<OptionsCase> {};
 
-TEST_P(ServerCommandLineParse, TakesBindAndPortAndRefusesTheRest) {
+TEST_P(ServerOptionsParseTest, TakesBindAndPortAndRefusesTheRest) {
     const OptionsCase& c = GetParam();
-    const server::ServerOptionsParse parse = ServerCommandLine::Parse(c.args);
+    const server::ServerOptionsParse parse = ServerOptions::Parse(c.args);
     if (!c.errorContains.empty()) {
         EXPECT_NE(parse.error.find(c.errorContains), std::string::npos) << parse.error;
         return;
@@ -30,7 +30,7 @@ TEST_P(ServerCommandLineParse, TakesBindAndPortAndRefusesTheRest) {
     EXPECT_EQ(parse.options.port, c.port);
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLines, ServerCommandLineParse,
+INSTANTIATE_TEST_SUITE_P(CommandLines, ServerOptionsParseTest,
                          ::testing::Values(OptionsCase{{}, "127.0.0.1", 8780, ""},
                                            OptionsCase{{"--port", "0"}, "127.0.0.1", 0, ""},
                                            OptionsCase{
@@ -45,11 +45,11 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, ServerCommandLineParse,
                                            OptionsCase{{"--verbose"}, "", 0, "unknown option '--verbose'"},
                                            OptionsCase{{"8780"}, "", 0, "unknown option '8780'"}));
 
-TEST(ServerCommandLine, HelpIsNotAnError) {
-    const server::ServerOptionsParse parse = ServerCommandLine::Parse({"--help"});
+TEST(ServerOptions, HelpIsNotAnError) {
+    const server::ServerOptionsParse parse = ServerOptions::Parse({"--help"});
     EXPECT_EQ(parse.error, "");
     EXPECT_TRUE(parse.options.help);
-    EXPECT_NE(ServerCommandLine::Usage().find("--port"), std::string::npos);
+    EXPECT_NE(ServerOptions::Usage().find("--port"), std::string::npos);
 }
 
 }  // namespace
