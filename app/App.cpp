@@ -14,6 +14,7 @@
 #include "platform/sdl/SdlHost.h"
 #include "platform/services/DesktopLinkOpener.h"
 #include "platform/services/FileAnalytics.h"
+#include "platform/services/HttpWebTime.h"
 #include "platform/services/JsonLocalization.h"
 #include "platform/services/Settings.h"
 #include "platform/store/SqlitePreferences.h"
@@ -36,6 +37,19 @@ void QuitIfRunning(script::ScriptHost& host) {
         host.RunFrames(1);
     }
 }
+
+// The real web time outlives the host, so the game's teardown may still cancel its requests, but its worker
+// must stop before the host's main-thread queue goes: this guard, made right after the host, sees to it.
+class StopWebTimeFirst {
+public:
+    explicit StopWebTimeFirst(services::HttpWebTime& webTime) : _webTime(webTime) {}
+    ~StopWebTimeFirst() { _webTime.Stop(); }
+    StopWebTimeFirst(const StopWebTimeFirst&) = delete;
+    StopWebTimeFirst& operator=(const StopWebTimeFirst&) = delete;
+
+private:
+    services::HttpWebTime& _webTime;
+};
 
 bool LoadSettings(const AppOptions& options, services::Settings& settings) {
     if (options.config.empty()) {
@@ -136,16 +150,17 @@ int App::Run(const AppOptions& options) {
 int App::RunHeadless(const AppOptions& options, const std::optional<script::Script>& script,
                      script::ScriptRunner& runner, store::Preferences& prefs, GameSetup& setup) {
     headless::HeadlessHost host(options.host);
-    setup.UseOutsideServices(host.Links(), host.Analytics());
+    setup.UseOutsideServices(host.Links(), host.Analytics(), host.WebTime());
     engine::Runtime& runtime = host.GetRuntime();
     runtime.Log().AddSink(ToStderr);
     runtime.QuitWhenRaised(&ProcessSignals::QuitFlag());
-    GameSetup::Start(runtime, options.scene);
+    const auto startGame = [&] { GameSetup::Start(runtime, options.scene); };
     int code = EXIT_OK;
     if (script) {
         runner.SetPreferences(&prefs);
-        code = runner.Run(*script, host);
+        code = runner.Run(*script, host, startGame);
     } else {
+        startGame();
         host.RunSeconds(options.runSeconds);
     }
     QuitIfRunning(host);
@@ -161,7 +176,9 @@ int App::RunWindowed(const AppOptions& options, const services::Settings& settin
     windowOptions.assetDir = AssetsDirectory();
     windowOptions.fontPath = settings.fontPath;
     windowOptions.frameStats = options.frameStats;
+    services::HttpWebTime webTime(settings.webHostUrl);
     sdl::SdlHost host(windowOptions);
+    const StopWebTimeFirst stopWebTime(webTime);
     engine::Runtime& runtime = host.GetRuntime();
     // Before Open, so its warnings (no Korean font, no sound device) reach the player's terminal.
     runtime.Log().AddSink(ToStderr);
@@ -175,13 +192,15 @@ int App::RunWindowed(const AppOptions& options, const services::Settings& settin
     services::DesktopLinkOpener links;
     services::FileAnalytics analytics(dataDir / ANALYTICS_FILE, runtime.Clock(),
                                       [](const std::string& line) { ToStderr(line); });
-    setup.UseOutsideServices(links, analytics);
-    GameSetup::Start(runtime, options.scene);
+    webTime.Start(runtime.MainQueue());
+    setup.UseOutsideServices(links, analytics, webTime);
+    const auto startGame = [&] { GameSetup::Start(runtime, options.scene); };
     if (!script) {
+        startGame();
         return host.RunInteractive();
     }
     runner.SetPreferences(&prefs);
-    const int code = runner.Run(*script, host);
+    const int code = runner.Run(*script, host, startGame);
     QuitIfRunning(host);
     return code;
 }

@@ -15,8 +15,9 @@ GameSetup::GameSetup(store::Preferences& prefs, services::Localization& localiza
     GameServices::Provide({&prefs, &localization, nullptr, nullptr, &settings});
 }
 
-void GameSetup::UseOutsideServices(services::LinkOpener& links, services::Analytics& analytics) {
-    GameServices::Provide({&_prefs, &_localization, &links, &analytics, &_settings});
+void GameSetup::UseOutsideServices(services::LinkOpener& links, services::Analytics& analytics,
+                                   services::WebTime& webTime) {
+    GameServices::Provide({&_prefs, &_localization, &links, &analytics, &_settings, &webTime});
 }
 
 GameSetup::~GameSetup() {

@@ -15,6 +15,7 @@ class Analytics;
 class LinkOpener;
 class Localization;
 struct Settings;
+class WebTime;
 }  // namespace services
 namespace store {
 class Preferences;
@@ -32,8 +33,10 @@ public:
     GameSetup(const GameSetup&) = delete;
     GameSetup& operator=(const GameSetup&) = delete;
 
-    // The host's own link opener and analytics: the system's on a desktop, recorders in the headless host.
-    void UseOutsideServices(services::LinkOpener& links, services::Analytics& analytics);
+    // The host's own link opener, analytics and web time: the system's and the real endpoint's on a
+    // desktop, recorders and the scripted endpoint in the headless host.
+    void UseOutsideServices(services::LinkOpener& links, services::Analytics& analytics,
+                            services::WebTime& webTime);
 
     // The host smoke test: the game's managers under a picture with one counting button.
     static void BuildPlaceholderScene(engine::Runtime& runtime);

@@ -44,6 +44,13 @@ services::Analytics& GameServices::Analytics() {
     return *Current().analytics;
 }
 
+services::WebTime& GameServices::WebTime() {
+    if (Current().webTime == nullptr) {
+        throw std::logic_error("no web time service was provided to the game");
+    }
+    return *Current().webTime;
+}
+
 const services::Settings& GameServices::Config() {
     static const services::Settings defaults;
     return Current().settings != nullptr ? *Current().settings : defaults;

@@ -1,5 +1,5 @@
-// The outside services the game reaches (preferences store, localization), handed in by the host before
-// the scene is built, and the checked reads of stored numbers. Tests hand in in-memory doubles.
+// The outside services the game reaches (preferences store, localization, web time, ...), handed in by the
+// host before the scene is built, and the checked reads of stored numbers. Tests hand in in-memory doubles.
 #pragma once
 
 #include <string_view>
@@ -12,6 +12,7 @@ class Analytics;
 class LinkOpener;
 class Localization;
 struct Settings;
+class WebTime;
 }  // namespace services
 
 class GameServices {
@@ -22,6 +23,7 @@ public:
         services::LinkOpener* links = nullptr;
         services::Analytics* analytics = nullptr;
         const services::Settings* settings = nullptr;
+        services::WebTime* webTime = nullptr;
     };
 
     static void Provide(const Set& services) { Current() = services; }
@@ -31,6 +33,8 @@ public:
     static services::Localization& Localization();
     static services::LinkOpener& Links();
     static services::Analytics& Analytics();
+    // The trusted time of the game's web host.
+    static services::WebTime& WebTime();
     // The outside addresses and links of the configuration file; the built-in defaults when the host
     // handed in none.
     static const services::Settings& Config();

@@ -31,6 +31,7 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
     _audio.Attach(&_runtime);
     _runtime.SetAudio(&_audio);
     _runtime.AddObserver(&_particles);
+    _webTime.Attach(&_runtime);
     _runtime.Log().AddSink([this](std::string_view line) { _log.Record(line); });
 }
 
@@ -42,6 +43,7 @@ void HeadlessHost::RunFrames(int count) {
     // After quit the game does nothing more, and a run that was asked for hours would only spin.
     for (int i = 0; i < count && !_runtime.QuitRequested(); ++i) {
         _clock.Advance(_frameTime);
+        _webTime.Tick(_frameTime);
         _runtime.Step(_frameTime);
     }
 }
@@ -74,6 +76,24 @@ bool HeadlessHost::SetDeviceClock(const std::string& localTime, std::string& err
 
 bool HeadlessHost::AdvanceDeviceClock(double seconds, std::string& /*error*/) {
     _clock.Advance(seconds);
+    return true;
+}
+
+bool HeadlessHost::SetWebClock(const std::string& localTime, std::string& error) {
+    if (!_webTime.SetLocalTime(localTime)) {
+        error = "not a time of the form \"yyyy/MM/dd HH:mm:ss\": " + localTime;
+        return false;
+    }
+    return true;
+}
+
+bool HeadlessHost::AdvanceWebClock(double seconds, std::string& /*error*/) {
+    _webTime.Shift(seconds);
+    return true;
+}
+
+bool HeadlessHost::SetWebTimeAnswer(services::eWebTimeResult answer, std::string& /*error*/) {
+    _webTime.SetAnswer(answer);
     return true;
 }
 

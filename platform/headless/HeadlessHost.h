@@ -14,6 +14,7 @@
 #include "platform/headless/LinkRecorder.h"
 #include "platform/headless/LogRecorder.h"
 #include "platform/headless/ParticleRecorder.h"
+#include "platform/headless/ScriptedWebTime.h"
 #include "platform/headless/VirtualClock.h"
 #include "platform/script/ScriptHost.h"
 
@@ -45,6 +46,9 @@ public:
     bool SetDeviceClock(const std::string& localTime, std::string& error) override;
     bool AdvanceDeviceClock(double seconds, std::string& error) override;
     bool Screenshot(const std::string& path, std::string& error) override;
+    bool SetWebClock(const std::string& localTime, std::string& error) override;
+    bool AdvanceWebClock(double seconds, std::string& error) override;
+    bool SetWebTimeAnswer(services::eWebTimeResult answer, std::string& error) override;
 
     // Runs frames until at least `seconds` more have passed on the host's frame clock.
     void RunSeconds(double seconds);
@@ -58,6 +62,7 @@ public:
     LogRecorder& Log() { return _log; }
     LinkRecorder& Links() { return _links; }
     AnalyticsRecorder& Analytics() { return _analytics; }
+    ScriptedWebTime& WebTime() { return _webTime; }
 
 private:
     // Declared before the runtime: the runtime's teardown still stops sounds and writes to the log.
@@ -67,6 +72,7 @@ private:
     LogRecorder _log;
     LinkRecorder _links;
     AnalyticsRecorder _analytics;
+    ScriptedWebTime _webTime;
     double _frameTime;
     engine::Runtime _runtime;
 };

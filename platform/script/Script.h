@@ -6,6 +6,7 @@
 
 #include "platform/engine/Input.h"
 #include "platform/engine/Math.h"
+#include "platform/services/WebTime.h"
 #include "platform/store/Preferences.h"
 
 namespace script {
@@ -30,6 +31,9 @@ enum class eScriptCommand {
     Dump,
     Expect,
     Screenshot,
+    WebClockSet,
+    WebClockAdvance,
+    WebTime,
     Extension,
 };
 
@@ -40,7 +44,7 @@ enum class eExpectOp { Equal, NotEqual, Contains, Less, Greater };
 struct ScriptStep {
     eScriptCommand command = eScriptCommand::Wait;
     int line = 0;
-    double seconds = 0.0;  // wait, clock +/-
+    double seconds = 0.0;  // wait, clock +/-, webclock +/-
     int count = 0;         // frames
     int fingerId = 0;      // touch (tap is finger 0)
     // tap, touch: script pixels, origin at the top left like a screenshot
@@ -49,10 +53,11 @@ struct ScriptStep {
     std::string path;  // press, down, up, expect: an object path
     std::string key;   // pref
     store::eValueType valueType = store::eValueType::Int;
-    std::string text;  // clock: the local time; pref set and expect: the value
+    std::string text;  // clock, webclock: the local time; pref set and expect: the value
     eExpectProperty property = eExpectProperty::Text;
     eExpectOp op = eExpectOp::Equal;
-    bool on = false;                // net
+    bool on = false;                                                  // net
+    services::eWebTimeResult webTime = services::eWebTimeResult::Ok;  // webtime
     std::string file;               // dump (empty: standard output), screenshot
     std::string name;               // extension: the command word
     std::vector<std::string> args;  // extension: the words after it

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/services/WebTime.h"
+
 namespace engine {
 class Runtime;
 }
@@ -25,6 +27,21 @@ public:
     virtual bool AdvanceDeviceClock(double seconds, std::string& error) = 0;
     // Saves the last drawn frame as PNG; hosts without a window return false with a reason.
     virtual bool Screenshot(const std::string& path, std::string& error) = 0;
+    // The time endpoint the headless host answers itself: the time it reports (a local time, or moved by
+    // some seconds) and how it answers. Hosts that ask the real endpoint keep these defaults.
+    virtual bool SetWebClock(const std::string& /*localTime*/, std::string& error) {
+        return RealEndpoint(error);
+    }
+    virtual bool AdvanceWebClock(double /*seconds*/, std::string& error) { return RealEndpoint(error); }
+    virtual bool SetWebTimeAnswer(services::eWebTimeResult /*answer*/, std::string& error) {
+        return RealEndpoint(error);
+    }
+
+private:
+    static bool RealEndpoint(std::string& error) {
+        error = "this host asks the real time endpoint; webclock and webtime are for the headless host";
+        return false;
+    }
 };
 
 // Frames of `frameTime` that make up `seconds`, rounded up; the small allowance keeps 1 s at 60 frames of

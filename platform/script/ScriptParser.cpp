@@ -116,25 +116,51 @@ std::string ParseNoArgs(Words args, ScriptStep& /*step*/) {
     return args.empty() ? "" : "this command takes no arguments";
 }
 
-std::string ParseClock(Words args, ScriptStep& step) {
+// `clock` and `webclock` take the same argument: a local time to set, or seconds to move by.
+std::string ParseTimeOrShift(Words args, ScriptStep& step, const char* name, eScriptCommand set,
+                             eScriptCommand shift) {
     if (args.size() != 1) {
-        return "usage: clock \"yyyy/MM/dd HH:mm:ss\" or clock +SECONDS (quote the time: it has a space)";
+        return std::string("usage: ") + name + " \"yyyy/MM/dd HH:mm:ss\" or " + name +
+               " +SECONDS (quote the time: it has a space)";
     }
     const std::string& arg = args[0];
     if (!arg.empty() && (arg[0] == '+' || arg[0] == '-')) {
         // from_chars reads no leading '+'.
         if (!ToDouble(arg[0] == '+' ? arg.substr(1) : arg, step.seconds) ||
             std::abs(step.seconds) > MAX_SECONDS) {
-            return "the clock moves by +SECONDS or -SECONDS, a number up to 100000000";
+            return std::string("the ") + name + " moves by +SECONDS or -SECONDS, a number up to 100000000";
         }
-        step.command = eScriptCommand::ClockAdvance;
+        step.command = shift;
         return "";
     }
     if (!engine::ParseClockText(arg)) {
         return "not a valid time \"yyyy/MM/dd HH:mm:ss\": " + arg;
     }
-    step.command = eScriptCommand::ClockSet;
+    step.command = set;
     step.text = arg;
+    return "";
+}
+
+std::string ParseClock(Words args, ScriptStep& step) {
+    return ParseTimeOrShift(args, step, "clock", eScriptCommand::ClockSet, eScriptCommand::ClockAdvance);
+}
+
+std::string ParseWebClock(Words args, ScriptStep& step) {
+    return ParseTimeOrShift(args, step, "webclock", eScriptCommand::WebClockSet,
+                            eScriptCommand::WebClockAdvance);
+}
+
+std::string ParseWebTime(Words args, ScriptStep& step) {
+    static const std::map<std::string, services::eWebTimeResult, std::less<>> ANSWERS{
+        {"ok", services::eWebTimeResult::Ok},
+        {"error", services::eWebTimeResult::ConnectionError},
+        {"no-date", services::eWebTimeResult::NoDate},
+        {"bad-date", services::eWebTimeResult::BadDate}};
+    const auto answer = args.size() == 1 ? ANSWERS.find(args[0]) : ANSWERS.end();
+    if (answer == ANSWERS.end()) {
+        return "usage: webtime ok|error|no-date|bad-date";
+    }
+    step.webTime = answer->second;
     return "";
 }
 
@@ -292,6 +318,8 @@ constexpr BuiltIn BUILT_INS[] = {
     {"dump", eScriptCommand::Dump, ParseDump},
     {"expect", eScriptCommand::Expect, ParseExpect},
     {"screenshot", eScriptCommand::Screenshot, ParseScreenshot},
+    {"webclock", eScriptCommand::WebClockSet, ParseWebClock},
+    {"webtime", eScriptCommand::WebTime, ParseWebTime},
 };
 
 const BuiltIn* FindBuiltIn(std::string_view name) {

@@ -1,5 +1,6 @@
 #include "platform/script/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -122,26 +123,81 @@ bool ScriptRunner::Check(const Script& script) const {
     return script.Ok();
 }
 
-int ScriptRunner::Run(const Script& script, ScriptHost& host) {
+int ScriptRunner::Run(const Script& script, ScriptHost& host, const StartGame& startGame) {
     if (!Check(script)) {
         return EXIT_INVALID_SCRIPT;
     }
     _host = &host;
-    int code = EXIT_OK;
-    for (const ScriptStep& step : script.steps) {
-        std::string error;
-        if (!Perform(step, error)) {
-            _err << script.fileName << ":" << step.line << ": " << error << "\n";
-            code = EXIT_STEP_FAILED;
-            break;
+    const auto& steps = script.steps;
+    const auto firstFrame = std::find_if(steps.begin(), steps.end(),
+                                         [](const ScriptStep& step) { return RunsFrames(step.command); });
+    std::vector<bool> done(steps.size(), false);
+    bool ok = true;
+    for (auto step = steps.begin(); ok && step != firstFrame; ++step) {
+        if (SetsUpStart(step->command)) {
+            done[static_cast<size_t>(step - steps.begin())] = true;
+            ok = RunStep(script, *step);
+        }
+    }
+    if (ok && startGame) {
+        startGame();
+    }
+    for (size_t i = 0; ok && !_quit && i < steps.size(); ++i) {
+        if (!done[i]) {
+            ok = RunStep(script, steps[i]);
         }
         // A quit the script did not ask for (a closed window, a signal) ends the run as `quit` does.
-        if (_quit || host.GetRuntime().QuitRequested()) {
+        if (host.GetRuntime().QuitRequested()) {
             break;
         }
     }
     _host = nullptr;
-    return code;
+    return ok ? EXIT_OK : EXIT_STEP_FAILED;
+}
+
+bool ScriptRunner::RunStep(const Script& script, const ScriptStep& step) {
+    std::string error;
+    if (Perform(step, error)) {
+        return true;
+    }
+    _err << script.fileName << ":" << step.line << ": " << error << "\n";
+    return false;
+}
+
+bool ScriptRunner::RunsFrames(eScriptCommand command) {
+    switch (command) {
+        case eScriptCommand::Wait:
+        case eScriptCommand::Frames:
+        case eScriptCommand::Tap:
+        case eScriptCommand::Touch:
+        case eScriptCommand::Press:
+        case eScriptCommand::Down:
+        case eScriptCommand::Up:
+        case eScriptCommand::KeyBack:
+        case eScriptCommand::Pause:
+        case eScriptCommand::Resume:
+        case eScriptCommand::Quit:
+        case eScriptCommand::Extension:
+            return true;
+        case eScriptCommand::ClockSet:
+        case eScriptCommand::ClockAdvance:
+        case eScriptCommand::Net:
+        case eScriptCommand::PrefGet:
+        case eScriptCommand::PrefSet:
+        case eScriptCommand::Dump:
+        case eScriptCommand::Expect:
+        case eScriptCommand::Screenshot:
+        case eScriptCommand::WebClockSet:
+        case eScriptCommand::WebClockAdvance:
+        case eScriptCommand::WebTime:
+            return false;
+    }
+    return false;
+}
+
+bool ScriptRunner::SetsUpStart(eScriptCommand command) {
+    return command == eScriptCommand::Net || command == eScriptCommand::WebClockSet ||
+           command == eScriptCommand::WebClockAdvance || command == eScriptCommand::WebTime;
 }
 
 engine::Vec2 ScriptRunner::ToScreenPoint(engine::Vec2 scriptPixel, int screenHeight) {
@@ -199,6 +255,12 @@ bool ScriptRunner::Perform(const ScriptStep& step, std::string& error) {
             return Expect(step, error);
         case eScriptCommand::Screenshot:
             return _host->Screenshot(step.file, error);
+        case eScriptCommand::WebClockSet:
+            return _host->SetWebClock(step.text, error);
+        case eScriptCommand::WebClockAdvance:
+            return _host->AdvanceWebClock(step.seconds, error);
+        case eScriptCommand::WebTime:
+            return _host->SetWebTimeAnswer(step.webTime, error);
         case eScriptCommand::Extension:
             return RunExtension(step, error);
     }

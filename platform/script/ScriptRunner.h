@@ -36,6 +36,8 @@ public:
     // Runs an app command; false with the reason when it fails, which ends the run like a failed expect.
     using Handler = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
     using StateDump = std::function<nlohmann::ordered_json()>;
+    // Builds the game on the host.
+    using StartGame = std::function<void()>;
 
     // `out` receives what the script asks to print (pref get, dump); `err` the failures.
     ScriptRunner(std::ostream& out, std::ostream& err);
@@ -56,7 +58,11 @@ public:
     bool Check(const Script& script) const;
     // The exit code: EXIT_OK, EXIT_STEP_FAILED (a step or expect failed) or EXIT_INVALID_SCRIPT (the
     // script has errors, which are printed, and nothing ran).
-    int Run(const Script& script, ScriptHost& host);
+    int Run(const Script& script, ScriptHost& host) { return Run(script, host, {}); }
+    // Runs the script on a game that `startGame` builds: `net`, `webclock` and `webtime` steps that come
+    // before the first step that runs a frame are performed first, then the game starts, then the other
+    // steps run in order. So a script can start a game that finds no network or a failing time endpoint.
+    int Run(const Script& script, ScriptHost& host, const StartGame& startGame);
     int RunFile(const std::filesystem::path& file, ScriptHost& host) { return Run(ParseFile(file), host); }
 
     // The script's `quit` ran; the host should stop.
@@ -65,10 +71,17 @@ public:
 
     // Script pixels (top left, y down) to the engine's screen points (bottom left, y up).
     static engine::Vec2 ToScreenPoint(engine::Vec2 scriptPixel, int screenHeight);
+    // Whether a step of this command steps the game; the steps before the first one that does may set up
+    // the world the game starts in.
+    static bool RunsFrames(eScriptCommand command);
+    // The commands that set up that world when they come before the first frame.
+    static bool SetsUpStart(eScriptCommand command);
 
 private:
     // Each returns false with the reason in `error`.
     bool Perform(const ScriptStep& step, std::string& error);
+    // Performs and reports one step; false when the run must stop.
+    bool RunStep(const Script& script, const ScriptStep& step);
     bool Touch(const ScriptStep& step, std::string& error);
     bool Tap(const ScriptStep& step, std::string& error);
     bool PressButton(const ScriptStep& step, std::string& error);

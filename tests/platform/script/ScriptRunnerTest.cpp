@@ -10,6 +10,7 @@
 
 #include "platform/engine/Button.h"
 #include "platform/engine/Canvas.h"
+#include "platform/engine/ClockText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/RectTransform.h"
@@ -373,6 +374,75 @@ TEST_F(ScriptRunnerTest, AppCommandsRunInAFrameAndTheirFailureStopsTheRun) {
     EXPECT_EQ(ran, (std::vector<std::string>{"go", "fail"}));
     EXPECT_TRUE(inFrame);
     EXPECT_NE(err.str().find("t.jws:2: debug: refused"), std::string::npos) << err.str();
+}
+
+// What a game built by the start callback finds when it starts.
+struct StartSeen {
+    int starts = 0;
+    uint64_t frame = 0;
+    bool net = true;
+    services::eWebTimeResult answer = services::eWebTimeResult::Ok;
+    std::string webClock;
+    bool prefSet = false;
+};
+
+TEST_F(ScriptRunnerTest, NetAndTheTimeEndpointGivenBeforeTheFirstFrameHoldWhenTheGameStarts) {
+    StartSeen seen;
+    const auto start = [&] {
+        ++seen.starts;
+        seen.frame = runtime().FrameCount();
+        seen.net = runtime().GetPlatform().internetReachable;
+        seen.answer = host.WebTime().Answer();
+        seen.webClock =
+            engine::FormatClockText(std::chrono::floor<std::chrono::seconds>(host.WebTime().Now()));
+        seen.prefSet = prefs.HasKey("K");
+    };
+    const std::string text =
+        "webtime error\n"
+        "pref set K int 1\n"
+        "net off\n"
+        "webclock \"2027/01/02 03:04:05\"\n"
+        "frames 1\n"
+        "net on\n"
+        "webtime bad-date\n";
+    ASSERT_EQ(runner.Run(runner.Parse(text, "t.jws"), host, start), ScriptRunner::EXIT_OK) << err.str();
+    EXPECT_EQ(seen.starts, 1);
+    EXPECT_EQ(seen.frame, 0u);
+    EXPECT_FALSE(seen.net);
+    EXPECT_EQ(seen.answer, services::eWebTimeResult::ConnectionError);
+    EXPECT_EQ(seen.webClock, "2027/01/02 03:04:05");
+    EXPECT_FALSE(seen.prefSet) << "other leading steps keep their place after the start";
+    // Steps after the first frame run in their order, once each.
+    EXPECT_TRUE(runtime().GetPlatform().internetReachable);
+    EXPECT_EQ(host.WebTime().Answer(), services::eWebTimeResult::BadDate);
+    EXPECT_EQ(prefs.GetInt("K", 0), 1);
+    EXPECT_EQ(runtime().FrameCount(), 1u);
+}
+
+// A host that asks the real time endpoint: it keeps the script host's defaults for webclock and webtime.
+class RealEndpointHost final : public script::ScriptHost {
+public:
+    engine::Runtime& GetRuntime() override { return _inner.GetRuntime(); }
+    void RunFrames(int count) override { _inner.RunFrames(count); }
+    double FrameTime() const override { return _inner.FrameTime(); }
+    bool SetDeviceClock(const std::string& t, std::string& e) override { return _inner.SetDeviceClock(t, e); }
+    bool AdvanceDeviceClock(double s, std::string& e) override { return _inner.AdvanceDeviceClock(s, e); }
+    bool Screenshot(const std::string& p, std::string& e) override { return _inner.Screenshot(p, e); }
+
+private:
+    HeadlessHost _inner;
+};
+
+TEST_F(ScriptRunnerTest, ATimeEndpointStepTheHostCannotTakeStopsTheRunBeforeTheGameStarts) {
+    RealEndpointHost realHost;
+    int starts = 0;
+    const auto start = [&] { ++starts; };
+    EXPECT_EQ(runner.Run(runner.Parse("net off\nwebtime error\nframes 1\n", "t.jws"), realHost, start),
+              ScriptRunner::EXIT_STEP_FAILED);
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(realHost.GetRuntime().FrameCount(), 0u);
+    EXPECT_NE(err.str().find("t.jws:2: this host asks the real time endpoint"), std::string::npos)
+        << err.str();
 }
 
 }  // namespace
