@@ -13,6 +13,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Text.h"
 #include "platform/services/Localization.h"
+#include "play/ClickMission.h"
 #include "play/Fever.h"
 #include "play/GoldPerSec.h"
 #include "play/NumberText.h"
@@ -51,6 +52,7 @@ void Click::Init() {
     if (fever != nullptr) {
         fever->Init();
     }
+    CheckClickMission();
     StopProcess(_updateFunc);
     _updateFunc = StartProcess(UpdateFunc());
 }
@@ -96,6 +98,21 @@ void Click::Clicked(engine::Vec2 pos) {
     if (fever != nullptr) {
         fever->OnClicked();
     }
+    if (clickMission != nullptr) {
+        clickMission->Clicked();
+    }
+}
+
+void Click::CheckClickMission() {
+    const Save* save = Save::Instance();
+    if (clickMission == nullptr || save == nullptr) {
+        return;
+    }
+    const bool hired = save->GetAssetData().Alba(0).Level() > 0;
+    clickMission->Owner().SetActive(hired);
+    if (hired) {
+        clickMission->Init();
+    }
 }
 
 void Click::AutoClicked() {
@@ -104,6 +121,9 @@ void Click::AutoClicked() {
         return;
     }
     save->AddTeddy(save->GPC(), false);
+    if (clickMission != nullptr) {
+        clickMission->Clicked();
+    }
     UpdateScreen();
 }
 

@@ -13,6 +13,7 @@ class Camera;
 class Text;
 }  // namespace engine
 
+class ClickMission;
 class Fever;
 class GoldPerSec;
 class ParticleManager;
@@ -37,6 +38,8 @@ public:
     // One tap of the auto-click booster: the stored gold per tap, no fever.
     void AutoClicked();
     void UpdateScreen();
+    // Shows the mission card once the first worker is hired, drawing its first mission; hides it before.
+    void CheckClickMission();
 
     // Scene references, set by the scene builder.
     engine::Text* goldDisplay = nullptr;
@@ -44,6 +47,7 @@ public:
     engine::Text* gpcScore = nullptr;
     engine::Text* totalAssetsEarnedCost = nullptr;
     Fever* fever = nullptr;
+    ClickMission* clickMission = nullptr;
     GoldPerSec* gpsScript = nullptr;
 
 protected:

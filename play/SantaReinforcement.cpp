@@ -6,7 +6,9 @@
 #include "platform/engine/Text.h"
 #include "platform/services/Localization.h"
 #include "play/NumberText.h"
+#include "ui/Popups.h"
 #include "ui/SoundManager.h"
+#include "ui/UIManager.h"
 
 void SantaReinforcement::Init() {
     const services::Localization& localization = GameServices::Localization();
@@ -26,8 +28,7 @@ void SantaReinforcement::OnDisable() {
     AssetPanel::OnDisable();
     // A hidden button hears no release: the hold ends with the panel.
     StopProcess(_refreshProcess);
-    StopProcess(_holdProcess);
-    isPointerDown = false;
+    _hold.Release();
 }
 
 engine::Process SantaReinforcement::RefreshProcess() {
@@ -75,35 +76,23 @@ void SantaReinforcement::PurchasedUpgrad() {
 }
 
 void SantaReinforcement::PointerDown() {
-    if (isPointerDown) {
-        return;
-    }
-    isPointerDown = true;
-    _upgradedByHold = false;
-    StopProcess(_holdProcess);
-    _holdProcess = StartProcess(HoldProcess());
+    _hold.Press(
+        {.canStep = {}, .step = [this] { PurchasedUpgrad(); }, .closing = {}, .waitBeforeStep = false});
 }
 
 void SantaReinforcement::PointerUp() {
-    StopProcess(_holdProcess);
-    _holdProcess = {};
-    isPointerDown = false;
+    _hold.Release();
 }
 
 void SantaReinforcement::OnClickUpgrade() {
     // The click that ends a hold adds nothing; the hold's upgrades were the press.
-    const bool held = _upgradedByHold;
-    _upgradedByHold = false;
-    if (!held) {
+    if (!_hold.TakeStepped()) {
         PurchasedUpgrad();
     }
 }
 
-engine::Process SantaReinforcement::HoldProcess() {
-    co_await engine::WaitSeconds(HOLD_DELAY_SECONDS);
-    while (isPointerDown) {
-        _upgradedByHold = true;
-        PurchasedUpgrad();
-        co_await engine::WaitSeconds(HOLD_REPEAT_SECONDS);
+void SantaReinforcement::OnClickBuffBoard() {
+    if (UIManager* ui = UIManager::Instance(); ui != nullptr && ui->_popups != nullptr) {
+        ui->_popups->OpenBuffBoard();
     }
 }

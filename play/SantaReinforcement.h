@@ -7,6 +7,7 @@
 
 #include "platform/engine/Process.h"
 #include "ui/AssetPanel.h"
+#include "ui/HoldRepeat.h"
 
 namespace engine {
 class Image;
@@ -34,6 +35,8 @@ public:
     // One upgrade when the gold covers it; silently nothing otherwise.
     void PurchasedUpgrad();
     void UpdateUI();
+    // Opens the buff board, which explains the gold per tap this panel raises.
+    void OnClickBuffBoard();
 
     // Scene references and settings, set by the scene builder.
     engine::Image* img_slot = nullptr;
@@ -49,15 +52,12 @@ protected:
 
 private:
     engine::Process RefreshProcess();
-    engine::Process HoldProcess();
 
     std::string costStr;
     std::string clickStr;
     std::string itemNameStr;
     std::string clickNameStr;
     Save* _save = nullptr;
-    bool isPointerDown = false;
-    bool _upgradedByHold = false;
+    HoldRepeat _hold{*this, HOLD_DELAY_SECONDS, HOLD_REPEAT_SECONDS};
     engine::ProcessHandle _refreshProcess;
-    engine::ProcessHandle _holdProcess;
 };

@@ -11,7 +11,9 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Text.h"
 #include "play/SantaReinforcement.h"
+#include "scene/AlbaBuyBuilder.h"
 #include "scene/Layout.h"
+#include "screens/AlbaBuy.h"
 #include "screens/CheckMenuBtnLock.h"
 #include "screens/MainMenu.h"
 #include "screens/MainMenuUI.h"
@@ -40,6 +42,7 @@ constexpr float MENU_BUTTON_SPACING = 205.0f;
 constexpr float MENU_BUTTON_Y = 30.0f;
 constexpr Vec2 MARK_SIZE{60.0f, 60.0f};
 constexpr std::string_view UPGRADE_TERM = "Upgrade";
+constexpr std::string_view BUFF_BOARD_TERM = "BuffBoard";
 
 // A round mark in a button's upper corner.
 GameObject* Mark(Runtime& runtime, std::string_view name, GameObject* button, float x, Color tint,
@@ -185,6 +188,9 @@ SantaReinforcement* BuildSantaPanel(Runtime& runtime, GameObject* panel) {
     button->onPress.AddListener([santa] { santa->PointerDown(); });
     button->onRelease.AddListener([santa] { santa->PointerUp(); });
     button->onClick.AddListener([santa] { santa->OnClickUpgrade(); });
+    AddButton(runtime, "btn_buffBoard", slot, {210.0f, 0.0f}, {220.0f, 130.0f}, "button", NEUTRAL_TINT,
+              BUFF_BOARD_TERM)
+        ->onClick.AddListener([santa] { santa->OnClickBuffBoard(); });
     return santa;
 }
 
@@ -210,6 +216,7 @@ PanelMenu* BuildPanelMenu(Runtime& runtime, GameObject* root, MainMenu& mainMenu
 
     BuildMenuButtons(runtime, panel, *panelMenu);
     panelMenu->_santaPanel = BuildSantaPanel(runtime, panel);
+    panelMenu->_albaPanel = BuildAlbaBuy(runtime, panel);
 
     GameObject* close = Node(runtime, "btn_menuOff", panel, {1.0f, 1.0f}, {-50.0f, -50.0f}, {90.0f, 90.0f});
     AddImage(close, "button_close", Color::White(), true);

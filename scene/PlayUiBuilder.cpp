@@ -16,6 +16,7 @@
 #include "play/Fever.h"
 #include "play/GoldPerSec.h"
 #include "play/TextFader.h"
+#include "scene/ClickMissionBuilder.h"
 #include "scene/Layout.h"
 #include "ui/SpriteAnimation.h"
 #include "ui/UIManager.h"
@@ -201,6 +202,7 @@ void BuildPlayUi(engine::Runtime& runtime) {
     BuildFloatingScore(runtime, tap, *click);
     BuildFever(runtime, tap);
     click->fever = tap->FindChild("Fever")->GetComponent<Fever>();
+    click->clickMission = BuildClickMission(runtime, tap);
     if (auto* manager = ui->GetComponent<UIManager>()) {
         manager->_click = click;
     }

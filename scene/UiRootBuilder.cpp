@@ -10,7 +10,9 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Runtime.h"
+#include "scene/AlbaReinforcementPopupBuilder.h"
 #include "scene/BlindMessageBuilder.h"
+#include "scene/BuffBoardBuilder.h"
 #include "scene/ConfirmPopupBuilder.h"
 #include "scene/ExitPanelBuilder.h"
 #include "scene/FunctionCheckPopupBuilder.h"
@@ -136,6 +138,9 @@ Popups* BuildPopups(Runtime& runtime, GameObject* ui) {
     BuildFunctionCheckPopup(runtime, *popups);
     BuildConfirmPopup(runtime, *popups);
     BuildLaterPopups(runtime, *popups);
+    BuildAlbaReinforcementPopup(runtime, *popups);
+    BuildBuffBoard(runtime, *popups);
+    BuildAlba20Msg(runtime, *popups);
     BuildExitPanel(runtime, *popups);
     BuildMessageBoard(runtime, *popups);
     BuildBlindMessage(runtime, *popups);

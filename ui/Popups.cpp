@@ -6,6 +6,7 @@
 #include "core/Save.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
+#include "ui/AlbaDataPopup.h"
 #include "ui/BlindMessage.h"
 #include "ui/ConfirmPopup.h"
 #include "ui/ExitPanel.h"
@@ -127,12 +128,17 @@ void Popups::OpenExplanationPopup() {
     Push(_explanationPopup, "_explanationPopup");
 }
 
-// The worker, ad and gold-for-ad popups take their arguments once their screens exist; until then the
-// scene holds an empty popup for each and only the push happens.
-void Popups::OpenAlbaReinforcementPopup(AlbaData& /*albaData*/) {
-    Push(_albaReinforcementPopup, "_albaReinforcementPopup");
+void Popups::OpenAlbaReinforcementPopup(AlbaData& albaData) {
+    if (!Push(_albaReinforcementPopup, "_albaReinforcementPopup")) {
+        return;
+    }
+    if (auto* popup = _albaReinforcementPopup->GetComponent<AlbaDataPopup>()) {
+        popup->Init(albaData);
+    }
 }
 
+// The ad and gold-for-ad popups take their arguments once their screens exist; until then the scene
+// holds an empty popup for each and only the push happens.
 void Popups::OpenAdsCheckPopup(std::function<void()> /*adEvent*/, eAdType /*adType*/,
                                std::string_view /*icon*/, std::string_view /*description*/,
                                bool /*isTutorial*/) {
@@ -159,4 +165,8 @@ void Popups::ShowConfirmPopup(std::string_view str) {
     if (Push(ObjectOf(_confirmPopup), "_confirmPopup")) {
         _confirmPopup->SetUI(str);
     }
+}
+
+void Popups::OpenBuffBoard() {
+    Push(_buffBoard, "_buffBoard");
 }

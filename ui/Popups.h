@@ -54,6 +54,8 @@ public:
     void OpenCloudSavePopup();
     void OpenRatingPopup();
     void ShowConfirmPopup(std::string_view str);
+    // The buff board: what raises Santa's gold per tap.
+    void OpenBuffBoard();
 
     // The setting panel is built by its own builder; it moves under this popup layer so that it draws
     // over the dimmer like every other popup.
@@ -82,6 +84,7 @@ public:
     engine::GameObject* _chainStorePopup = nullptr;
     engine::GameObject* _cloudSavePopup = nullptr;
     engine::GameObject* _ratingPopup = nullptr;
+    engine::GameObject* _buffBoard = nullptr;
     PopupMgr* _popupMgr = nullptr;
 
 private:

@@ -56,6 +56,13 @@ std::set<std::string> TermsUsedByCode() {
     for (int i = 1; i <= 15; ++i) {
         terms.insert("unit" + std::to_string(i));
     }
+    // The workers' names, and what each milestone but the last opens (the last two share a text).
+    for (int worker = 0; worker < 11; ++worker) {
+        terms.insert("Alba" + std::to_string(worker));
+    }
+    for (int milestone = 0; milestone <= 4; ++milestone) {
+        terms.insert("AlbaLevelAchieveEvent" + std::to_string(milestone));
+    }
     // The speech lines of Santa and of each worker in the world.
     for (int line = 1; line <= 4; ++line) {
         terms.insert("Santa_Speech_" + std::to_string(line));

@@ -1,0 +1,113 @@
+#include "scene/ClickMissionBuilder.h"
+
+#include <string_view>
+
+#include "platform/engine/Button.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Image.h"
+#include "play/ClickMission.h"
+#include "play/QuickItem.h"
+#include "scene/Layout.h"
+#include "ui/ScaleFlicker.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Runtime;
+using engine::Vec2;
+using namespace ui_layout;
+
+constexpr Vec2 LEFT{0.0f, 0.5f};
+constexpr Vec2 RIGHT{1.0f, 0.5f};
+constexpr Vec2 CARD_SIZE{280.0f, 126.0f};
+// High on the right, left of the quick menu's column and above the world's figures, whose rows fill
+// the left, the middle and the bottom of the screen. The boosters and their timer stand at the top of
+// that column, where the quick menu keeps them; they are the card's children so they show with it.
+constexpr Vec2 CARD_POSITION{-390.0f, 330.0f};
+constexpr float COLUMN_X = 260.0f;
+constexpr Vec2 FILL_SIZE{130.0f, 40.0f};
+constexpr Vec2 BOOSTER_SIZE{200.0f, 64.0f};
+
+engine::Text* CardText(Runtime& runtime, std::string_view name, GameObject* parent, Vec2 position, Vec2 size,
+                       int fontSize) {
+    return AddText(Node(runtime, name, parent, CENTER, position, size), "", fontSize, TEXT_LIGHT);
+}
+
+QuickItem* BuildBooster(Runtime& runtime, GameObject* card, ClickMission& mission, bool isSuper) {
+    const float x = COLUMN_X;
+    const float y = isSuper ? -BOOSTER_SIZE.y - 8.0f : 0.0f;
+    engine::Button* button = AddButton(runtime, isSuper ? "btn_superBooster" : "btn_booster", card, {x, y},
+                                       BOOSTER_SIZE, "button", NEUTRAL_TINT);
+    GameObject* object = &button->Owner();
+    GameObject* icon = Node(runtime, "img_icon", object, LEFT, {40.0f, 0.0f}, {50.0f, 50.0f});
+    AddImage(icon, isSuper ? "icon_goldenmana" : "icon_mana", engine::Color::White(), false)->preserveAspect =
+        true;
+    AddText(Node(runtime, "txt_coef", object, CENTER, {25.0f, 0.0f}, {110.0f, 60.0f}), isSuper ? "x10" : "x5",
+            34, TEXT_DARK)
+        ->bold = true;
+    auto* item = object->AddComponent<QuickItem>();
+    item->myself = button;
+    item->_blind = Stretched(runtime, "_blind", object);
+    AddImage(item->_blind, "panel_dark", LOCK_TINT, false);
+    item->_blind->SetActive(false);
+    item->countText = AddText(Stretched(runtime, "countText", object), "", 38, TEXT_LIGHT);
+    item->countText->bold = true;
+    item->countText->Owner().SetActive(false);
+    auto* pulse = object->AddComponent<ScaleFlicker>();
+    pulse->_upScale = 0.06f;
+    pulse->_downScale = -0.04f;
+    pulse->SetEnabled(false);
+    item->_anim = pulse;
+    button->onClick.AddListener([&mission, isSuper] { mission.OnClickClickMissionBooster(isSuper); });
+    return item;
+}
+
+void BuildTimer(Runtime& runtime, GameObject* card, ClickMission& mission) {
+    const Vec2 size{200.0f, 64.0f};
+    GameObject* timer = Node(runtime, "clickMissionItemTimer", card, CENTER,
+                             {COLUMN_X, -2.0f * (BOOSTER_SIZE.y + 8.0f)}, size);
+    AddImage(timer, "panel_dark", READOUT_TINT, false);
+    GameObject* icon =
+        Node(runtime, "img_manaIconToClickMissionItemTimer", timer, LEFT, {40.0f, 0.0f}, {54.0f, 54.0f});
+    mission.img_manaIconToClickMissionItemTimer = AddImage(icon, "icon_mana", engine::Color::White(), false);
+    mission.img_manaIconToClickMissionItemTimer->preserveAspect = true;
+    mission.txt_coefToClickMissionItemTimer =
+        CardText(runtime, "txt_coefToClickMissionItemTimer", timer, {-5.0f, 0.0f}, {70.0f, 60.0f}, 32);
+    mission.txt_remainedTimeToClickMissionItemTimer = CardText(
+        runtime, "txt_remainedTimeToClickMissionItemTimer", timer, {60.0f, 0.0f}, {70.0f, 60.0f}, 32);
+    timer->SetActive(false);
+    mission.clickMissionItemTimer = timer;
+}
+
+}  // namespace
+
+ClickMission* BuildClickMission(Runtime& runtime, GameObject* tap) {
+    GameObject* card = Node(runtime, "ClickMission", tap, RIGHT, CARD_POSITION, CARD_SIZE);
+    AddImage(card, "panel_dark", READOUT_TINT, true);
+    auto* mission = card->AddComponent<ClickMission>();
+
+    GameObject* icon = Node(runtime, "img_albaIcon", card, LEFT, {44.0f, -12.0f}, {68.0f, 68.0f});
+    mission->img_albaIcon = AddImage(icon, "alba_icon0", engine::Color::White(), false);
+    mission->img_albaIcon->preserveAspect = true;
+    mission->txt_reward = CardText(runtime, "txt_reward", card, {0.0f, 38.0f}, {270.0f, 40.0f}, 28);
+    mission->txt_reward->color = TEXT_GOLD;
+    mission->txt_coef = CardText(runtime, "txt_coef", card, {108.0f, -20.0f}, {56.0f, 44.0f}, 30);
+    mission->txt_coef->bold = true;
+    mission->txt_coef->Owner().SetActive(false);
+
+    GameObject* track = Node(runtime, "img_fillTrack", card, CENTER, {10.0f, -20.0f}, FILL_SIZE);
+    AddImage(track, "panel_dark", TRACK_TINT, false);
+    GameObject* fill = Stretched(runtime, "img_fill", track);
+    mission->img_fill = AddImage(fill, "", MARK_TINT, false);
+    mission->img_fill->type = engine::eImageType::Filled;
+    mission->img_fill->fillMethod = engine::eFillMethod::Horizontal;
+    mission->img_fill->SetFillAmount(0.0f);
+    mission->txt_clickCnt = CardText(runtime, "txt_clickCnt", track, {}, FILL_SIZE, 32);
+    mission->rt_particlePos = Node(runtime, "rt_particlePos", card, CENTER, {0.0f, 0.0f}, {10.0f, 10.0f});
+
+    mission->clickMissionBoosterItem = {BuildBooster(runtime, card, *mission, false),
+                                        BuildBooster(runtime, card, *mission, true)};
+    BuildTimer(runtime, card, *mission);
+    card->SetActive(false);
+    return mission;
+}
