@@ -19,6 +19,7 @@
 #include "play/Fever.h"
 #include "scene/GameManagers.h"
 #include "scene/MainMenuBuilder.h"
+#include "scene/MainScene.h"
 #include "scene/PlayUiBuilder.h"
 #include "scene/UiRootBuilder.h"
 #include "screens/MainMenu.h"
@@ -60,6 +61,17 @@ protected:
             BuildPlayUi(rt);
             BuildMainMenu(rt);
         });
+        audio.Attach(runtime.get());
+        runtime->SetAudio(&audio);
+        runtime->AddObserver(&particles);
+        StartGame();
+        RunSeconds(GAME_START_SECONDS);
+        BringUpScreensIfTheStartDidNot();
+    }
+
+    // The whole game scene, world included, up to the game start.
+    void StartMainScene() {
+        runtime->Scenes().RegisterBuilder(SCENE, MainScene::Build);
         audio.Attach(runtime.get());
         runtime->SetAudio(&audio);
         runtime->AddObserver(&particles);
