@@ -50,7 +50,7 @@ struct RowFields {
     engine::Text* Popup::*costField;
     void (Popup::*down)();
     void (Popup::*up)();
-    void (Popup::*click)(bool);
+    void (Popup::*click)();
 };
 
 constexpr RowFields LEVEL_ROW{"img_levelUpSlotBG",
@@ -65,7 +65,7 @@ constexpr RowFields LEVEL_ROW{"img_levelUpSlotBG",
                               &Popup::txt_levelUpCost,
                               &Popup::LevelUpPointerDown,
                               &Popup::LevelUpPointerUp,
-                              &Popup::OnClickAlbaLevelUp};
+                              &Popup::LevelUpClicked};
 constexpr RowFields MAKE_GIFT_ROW{"img_makeGiftLevelUpSlotBG",
                                   "icon_makegiftlv",
                                   "txt_makeGiftLevel",
@@ -78,7 +78,7 @@ constexpr RowFields MAKE_GIFT_ROW{"img_makeGiftLevelUpSlotBG",
                                   &Popup::txt_makeGiftLevelUpCost,
                                   &Popup::MakeGiftLevelUpPointerDown,
                                   &Popup::MakeGiftLevelUpPointerUp,
-                                  &Popup::OnClickMakeGiftLevelUp};
+                                  &Popup::MakeGiftLevelUpClicked};
 constexpr RowFields KEEP_GIFT_ROW{"img_keepGiftLevelUpSlotBG",
                                   "icon_keepgiftlv",
                                   "txt_keepGiftLevel",
@@ -91,7 +91,7 @@ constexpr RowFields KEEP_GIFT_ROW{"img_keepGiftLevelUpSlotBG",
                                   &Popup::txt_keepGiftLevelUpCost,
                                   &Popup::KeepGiftLevelUpPointerDown,
                                   &Popup::KeepGiftLevelUpPointerUp,
-                                  &Popup::OnClickKeepGiftLevelUp};
+                                  &Popup::KeepGiftLevelUpClicked};
 
 // A row: its tinted background, icon, level and value lines, and the held button that carries the cost.
 void BuildRow(Runtime& runtime, GameObject* parent, Popup& popup, float y, const RowFields& row) {
@@ -111,7 +111,7 @@ void BuildRow(Runtime& runtime, GameObject* parent, Popup& popup, float y, const
     popup.*row.costField = AddText(cost, "", 32, TEXT_DARK);
     button->onPress.AddListener([&popup, down = row.down] { (popup.*down)(); });
     button->onRelease.AddListener([&popup, up = row.up] { (popup.*up)(); });
-    button->onClick.AddListener([&popup, click = row.click] { (popup.*click)(false); });
+    button->onClick.AddListener([&popup, click = row.click] { (popup.*click)(); });
 }
 
 void BuildHeader(Runtime& runtime, GameObject* dialog, Popup& popup) {

@@ -438,6 +438,27 @@ void AlbaReinforcementPopup::KeepGiftLevelUpPointerUp() {
     _hold.Release();
 }
 
+// The release of a hold is also a click; a second level on top of the hold would carry a hold that
+// stopped at a milestone past it.
+void AlbaReinforcementPopup::Clicked(void (AlbaReinforcementPopup::*levelUp)(bool),
+                                     void (AlbaReinforcementPopup::*closing)()) {
+    if (_hold.TakeStepped()) {
+        (this->*closing)();
+    } else {
+        (this->*levelUp)(false);
+    }
+}
+
+void AlbaReinforcementPopup::LevelUpClicked() {
+    Clicked(&AlbaReinforcementPopup::OnClickAlbaLevelUp, &AlbaReinforcementPopup::CloseLevelHold);
+}
+void AlbaReinforcementPopup::MakeGiftLevelUpClicked() {
+    Clicked(&AlbaReinforcementPopup::OnClickMakeGiftLevelUp, &AlbaReinforcementPopup::CloseMakeGiftHold);
+}
+void AlbaReinforcementPopup::KeepGiftLevelUpClicked() {
+    Clicked(&AlbaReinforcementPopup::OnClickKeepGiftLevelUp, &AlbaReinforcementPopup::CloseKeepGiftHold);
+}
+
 void AlbaReinforcementPopup::OnClickPrevAlba() {
     if (_albaData != nullptr && _save != nullptr && _albaData->Index() > 0) {
         Init(_save->GetAssetData().Alba(_albaData->Index() - 1));

@@ -58,6 +58,11 @@ public:
     void MakeGiftLevelUpPointerUp();
     void KeepGiftLevelUpPointerDown();
     void KeepGiftLevelUpPointerUp();
+    // The clicks of the three buttons: one level-up (hold flag false), unless the press that ends here
+    // levelled by holding; then only what the hold left to do (menu prices, achievement value).
+    void LevelUpClicked();
+    void MakeGiftLevelUpClicked();
+    void KeepGiftLevelUpClicked();
     void OnClickPrevAlba();
     void OnClickNextAlba();
     // The first milestone not reached: its index when `getIndex`, else its level; past all six, 6 or 150.
@@ -105,6 +110,7 @@ private:
     void StartHold(bool (AlbaReinforcementPopup::*affordable)() const,
                    void (AlbaReinforcementPopup::*levelUp)(bool), void (AlbaReinforcementPopup::*closing)(),
                    bool waitBeforeStep);
+    void Clicked(void (AlbaReinforcementPopup::*levelUp)(bool), void (AlbaReinforcementPopup::*closing)());
     bool LevelAffordable() const;
     bool MakeGiftAffordable() const;
     bool KeepGiftAffordable() const;

@@ -324,6 +324,20 @@ TEST_F(AlbaScreensTest, AHoldStopsAtTheClickBuffLevelWithoutItsClosingStep) {
     EXPECT_EQ(Achievement(eAchievementConditionType::AlbaTotalLv), total) << "the closing step did not run";
 }
 
+TEST_F(AlbaScreensTest, TheReleaseThatEndsAHoldAddsNoLevelButTheHoldsClosingStep) {
+    SetLevels(0, 25);
+    OpenWorker(0);
+    save().AddTeddy(1e12, false);
+    ButtonAt(LEVEL_UP)->PointerDown(0);
+    Frames(60);
+    ButtonAt(LEVEL_UP)->PointerUp(0, true);
+    Frames(1);
+    EXPECT_EQ(Alba(0).Level(), 30) << "the hold stopped at the milestone and stays there";
+    EXPECT_EQ(Achievement(eAchievementConditionType::AlbaTotalLv), 30);
+    Press(LEVEL_UP);
+    EXPECT_EQ(Alba(0).Level(), 31) << "the next tap levels again";
+}
+
 TEST_F(AlbaScreensTest, AHoldThatRunsOutOfGoldRunsItsClosingStep) {
     SetLevels(0, 1);
     OpenWorker(0);

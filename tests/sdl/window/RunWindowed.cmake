@@ -20,6 +20,12 @@ elseif(CASE STREQUAL "first_minute")
     set(command ${PROGRAM} --script ${SCRIPT} --data-dir ${WORK_DIR}/data)
     set(expected "")
     set(regions "")
+elseif(CASE STREQUAL "workers")
+    set(command ${PROGRAM} --script ${SCRIPT} --data-dir ${WORK_DIR}/data)
+    # Hired at level 1, held to the tap-bonus level 30, paid from the 1e8 gold the script gave.
+    set(expected "AlbaLv0 = 1 \\(int\\)" "AlbaMakeGiftLv0 = 1 \\(int\\)" "AlbaLv0 = 30 \\(int\\)"
+        "Teddy = 9[0-9]+\\.[0-9]+ \\(double\\)")
+    set(regions "")
 else()
     message(FATAL_ERROR "unknown CASE '${CASE}'")
 endif()
@@ -45,16 +51,28 @@ endforeach()
 if(output MATCHES "button clicked 2")
     message(FATAL_ERROR "one click counted twice")
 endif()
-if(CASE STREQUAL "first_minute")
+if(CASE STREQUAL "first_minute" OR CASE STREQUAL "workers")
     # Each screenshot against the one before: what changed must have changed, and what did not, not.
     set(gold 40,20,360,70)
     set(menu 0,400,1280,320)
     set(title 400,80,480,90)
-    set(comparisons
-        "tapped.png --size 1280x720 --not-flat --differs start.png ${gold} 300"
-        "menu.png --differs tapped.png ${menu} 20000 --same tapped.png ${gold}"
-        "settings.png --differs menu.png 300,100,680,500 20000"
-        "korean.png --differs settings.png 30,95,360,40 100")
+    set(popup 300,100,680,500)
+    if(CASE STREQUAL "first_minute")
+        set(comparisons
+            "tapped.png --size 1280x720 --not-flat --differs start.png ${gold} 300"
+            "menu.png --differs tapped.png ${menu} 20000 --same tapped.png ${gold}"
+            "settings.png --differs menu.png ${popup} 20000"
+            "korean.png --differs settings.png 30,95,360,40 100")
+    else()
+        # The panel, the popup over it, the world with the hired worker and her mission card, the
+        # level-30 message over the popup, the buff board with the first row in brown.
+        set(comparisons
+            "panel.png --size 1280x720 --not-flat"
+            "popup.png --differs panel.png ${popup} 20000"
+            "hired.png --differs popup.png ${popup} 20000 --differs popup.png ${gold} 300"
+            "level30.png --differs hired.png 340,190,600,330 20000"
+            "buffboard.png --differs level30.png 260,290,760,330 5000 --has 270,400,80,50 131,73,0 20")
+    endif()
     foreach(comparison ${comparisons})
         separate_arguments(args UNIX_COMMAND "${comparison}")
         list(POP_FRONT args file)
