@@ -92,6 +92,7 @@ void SceneDrawer::FillRect(Rect rect, Color color) {
 
 void SceneDrawer::Draw(const engine::Runtime& runtime) {
     _screenHeight = static_cast<float>(runtime.GetScreen().height);
+    _sprites.BeginFrame();
     const engine::Camera* camera = runtime.MainCamera();
     const SDL_Color background = ToSdl(camera ? camera->backgroundColor : Color::Black());
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
@@ -134,7 +135,7 @@ void SceneDrawer::DrawSprite(const engine::SpriteRenderer& sprite, const engine:
     if (width <= 0.0f || height <= 0.0f) {
         return;
     }
-    const SpriteTexture* texture = _sprites.Get(sprite.sprite, width, height);
+    const SpriteTexture* texture = _sprites.Get(sprite.sprite, width, height).texture;
     if (texture == nullptr) {
         return;
     }
@@ -157,8 +158,13 @@ void SceneDrawer::DrawParticles(const engine::ParticleSystem& particles, const e
     }
     const float typicalDepth = camera.WorldToScreenPoint(particles.GetTransform().Position()).z;
     const float typicalSize = particles.startSize * camera.PixelsPerUnitAtDepth(typicalDepth);
-    const SpriteTexture* texture =
-        particles.sprite.empty() ? nullptr : _sprites.Get(particles.sprite, typicalSize, typicalSize);
+    const SpriteLookup lookup = particles.sprite.empty()
+                                    ? SpriteLookup{nullptr, true}
+                                    : _sprites.Get(particles.sprite, typicalSize, typicalSize);
+    const SpriteTexture* texture = lookup.texture;
+    if (texture == nullptr && !lookup.missing) {
+        return;  // its picture is still being made
+    }
     if (texture != nullptr) {
         Tint(texture->texture, particles.color);
     }
@@ -206,8 +212,12 @@ void SceneDrawer::DrawImage(const engine::Image& image) {
     if (rect.width <= 0.0f || rect.height <= 0.0f) {
         return;
     }
-    const SpriteTexture* texture =
-        image.sprite.empty() ? nullptr : _sprites.Get(image.sprite, rect.width, rect.height);
+    const SpriteLookup lookup = image.sprite.empty() ? SpriteLookup{nullptr, true}
+                                                     : _sprites.Get(image.sprite, rect.width, rect.height);
+    const SpriteTexture* texture = lookup.texture;
+    if (texture == nullptr && !lookup.missing) {
+        return;  // its picture is still being made
+    }
     if (texture != nullptr && image.preserveAspect) {
         rect = FitPreservingAspect(rect, texture->Aspect());
     }

@@ -114,6 +114,7 @@ bool SdlHost::Open(std::string& error) {
         return false;
     }
     _sprites = std::make_unique<SpriteCache>(_renderer, _options.assetDir, _runtime.Log());
+    _sprites->PrepareAll();
     _texts = std::make_unique<TextCache>(_renderer, *_fonts);
     _drawer = std::make_unique<SceneDrawer>(_renderer, *_sprites, *_texts);
 
@@ -146,6 +147,9 @@ void SdlHost::SyncSizes() {
     if (outputWidth > 0 && outputHeight > 0) {
         _runtime.GetScreen().width = outputWidth;
         _runtime.GetScreen().height = outputHeight;
+        if (_sprites) {
+            _sprites->SetScreenSize(outputWidth, outputHeight);
+        }
     }
 }
 
@@ -256,8 +260,13 @@ bool SdlHost::Screenshot(const std::string& path, std::string& error) {
         error = "there is no window to take a screenshot of";
         return false;
     }
-    // Presenting leaves the back buffer undefined, so the unchanged scene is drawn once more to be read.
+    // Presenting leaves the back buffer undefined, so the unchanged scene is drawn once more to be read,
+    // with every sprite at its own size: a screenshot shows the frame as it settles, not as it began.
     _drawer->Draw(_runtime);
+    while (_sprites->Waiting()) {
+        _sprites->Settle();
+        _drawer->Draw(_runtime);
+    }
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);

@@ -38,10 +38,12 @@ TEST(FrameStatsTest, MedianAndNearestRankP99) {
 
 TEST(FrameStatsTest, SummaryLine) {
     sdl::FrameStats stats;
+    stats.Add(40.0);  // the first frame, which is left out of the longest
     stats.Add(1.25);
     stats.Add(2.0);
     stats.Add(16.6666);
-    EXPECT_EQ(stats.Summary(), "frame-stats: 3 frames, median 2.000 ms, p99 16.667 ms");
+    EXPECT_EQ(stats.Summary(),
+              "frame-stats: 4 frames, median 9.333 ms, p99 40.000 ms, longest after the first 16.667 ms");
 }
 
 TEST(FramePacingTest, StallsAreClampedAndTimeNeverRunsBack) {

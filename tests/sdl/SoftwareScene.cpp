@@ -65,7 +65,12 @@ engine::GameObject* SoftwareScene::AddCamera() {
 }
 
 void SoftwareScene::Draw() {
+    // Sprites are made on worker threads; the tests look at the frame once every one is made.
     _drawer->Draw(runtime);
+    while (_sprites->Waiting()) {
+        _sprites->Settle();
+        _drawer->Draw(runtime);
+    }
 }
 
 SDL_Color SoftwareScene::Pixel(int x, int y) const {

@@ -1,0 +1,96 @@
+#include "platform/sdl/SpriteRasterizer.h"
+
+#include <SDL_image.h>
+
+namespace sdl {
+
+SpriteRasterizer::SpriteRasterizer() {
+    for (int i = 0; i < WORKERS; ++i) {
+        _workers.emplace_back([this] { Work(); });
+    }
+}
+
+SpriteRasterizer::~SpriteRasterizer() {
+    {
+        const std::lock_guard lock(_mutex);
+        _stopping = true;
+        _queue.clear();
+    }
+    _wake.notify_all();
+    for (std::thread& worker : _workers) {
+        worker.join();
+    }
+    for (RasterResult& result : _finished) {
+        SDL_FreeSurface(result.surface);
+    }
+}
+
+void SpriteRasterizer::Request(RasterJob job, bool urgent) {
+    {
+        const std::lock_guard lock(_mutex);
+        if (urgent) {
+            _queue.push_front(std::move(job));
+        } else {
+            _queue.push_back(std::move(job));
+        }
+    }
+    _wake.notify_one();
+}
+
+void SpriteRasterizer::TakeFinished(std::deque<RasterResult>& out) {
+    const std::lock_guard lock(_mutex);
+    for (RasterResult& result : _finished) {
+        out.push_back(std::move(result));
+    }
+    _finished.clear();
+}
+
+void SpriteRasterizer::WaitUntilIdle() {
+    std::unique_lock lock(_mutex);
+    _idle.wait(lock, [this] { return _queue.empty() && _busy == 0; });
+}
+
+RasterResult SpriteRasterizer::Rasterise(const RasterJob& job) {
+    RasterResult result{job.name, job.sizeKey, nullptr, {}};
+    SDL_RWops* rw = SDL_RWFromConstMem(job.bytes->data(), static_cast<int>(job.bytes->size()));
+    if (rw == nullptr) {
+        result.error = SDL_GetError();
+        return result;
+    }
+    SDL_Surface* loaded = job.svg ? IMG_LoadSizedSVG_RW(rw, job.width, job.height) : IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
+    if (loaded == nullptr) {
+        result.error = IMG_GetError();
+        return result;
+    }
+    // One pixel format for every picture, so the main thread only copies it into a texture.
+    result.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (result.surface == nullptr) {
+        result.error = SDL_GetError();
+    }
+    SDL_FreeSurface(loaded);
+    return result;
+}
+
+void SpriteRasterizer::Work() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+        if (_stopping) {
+            return;
+        }
+        const RasterJob job = std::move(_queue.front());
+        _queue.pop_front();
+        ++_busy;
+        lock.unlock();
+        RasterResult result = Rasterise(job);
+        lock.lock();
+        --_busy;
+        _finished.push_back(std::move(result));
+        if (_queue.empty() && _busy == 0) {
+            _idle.notify_all();
+        }
+    }
+}
+
+}  // namespace sdl
