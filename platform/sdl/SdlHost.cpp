@@ -153,13 +153,15 @@ void SdlHost::SyncSizes() {
     }
 }
 
-void SdlHost::PumpEvents() {
+bool SdlHost::PumpEvents() {
     if (!_videoStarted) {
-        return;
+        return false;
     }
     SyncSizes();
+    bool any = false;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        any = true;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             SyncSizes();
         }
@@ -184,13 +186,17 @@ void SdlHost::PumpEvents() {
                 break;
         }
     }
+    return any;
 }
 
-void SdlHost::Frame(double dt) {
+void SdlHost::Frame(double dt, bool draw) {
     const Clock::time_point start = Clock::now();
     _runtime.Step(dt);
     if (_audio) {
         _audio->Poll();
+    }
+    if (!draw) {
+        return;
     }
     if (_drawer) {
         _drawer->Draw(_runtime);
@@ -217,12 +223,21 @@ int SdlHost::RunInteractive() {
     SDL_RenderSetVSync(_renderer, 1);
     Clock::time_point previous = Clock::now() - std::chrono::duration_cast<Clock::duration>(
                                                     std::chrono::duration<double>(FIXED_FRAME_TIME));
+    Clock::time_point lastInput = previous;
+    Clock::time_point lastDrawn = previous;
     // A close or the game's own quit is delivered by one more frame, which ends the loop.
     while (!_runtime.QuitRequested()) {
         const Clock::time_point frameStart = Clock::now();
-        PumpEvents();
-        Frame(ClampFrameTime(std::chrono::duration<double>(frameStart - previous).count()));
+        if (PumpEvents()) {
+            lastInput = frameStart;
+        }
+        const bool draw = ShouldDraw(std::chrono::duration<double>(frameStart - lastInput).count(),
+                                     std::chrono::duration<double>(frameStart - lastDrawn).count());
+        Frame(ClampFrameTime(std::chrono::duration<double>(frameStart - previous).count()), draw);
         previous = frameStart;
+        if (draw) {
+            lastDrawn = frameStart;
+        }
         // A minimised window shows nothing and the game is paused: a few frames a second keep it listening.
         const bool minimised = (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0;
         const auto period = std::chrono::duration<double>(

@@ -34,7 +34,8 @@ public:
     bool Open(std::string& error);
 
     // The player's loop: real frame time, capped and clamped, until the window closes or the game quits.
-    // Focus loss and minimising pause the game. Returns the process exit code.
+    // Focus loss and minimising pause the game. After a few seconds without input only a few frames a
+    // second are drawn, while the game still steps every frame. Returns the process exit code.
     int RunInteractive();
 
     engine::Runtime& GetRuntime() override { return _runtime; }
@@ -50,9 +51,10 @@ public:
     bool WindowClosed() const { return _windowClosed; }
 
 private:
-    void PumpEvents();
+    // True when any event came: input, or the window being shown, moved or resized.
+    bool PumpEvents();
     void SyncSizes();
-    void Frame(double dt);
+    void Frame(double dt, bool draw = true);
     void Close();
 
     SdlHostOptions _options;

@@ -64,4 +64,24 @@ TEST(FramePacingTest, FrameRateIsCappedAtSixty) {
     }
 }
 
+TEST(FramePacingTest, AnIdleWindowDrawsTenFramesASecondAndInputBringsBackEveryFrame) {
+    // Sixty frames a second: a minute of play, then a minute alone, then one click.
+    int drawnPlaying = 0;
+    int drawnIdle = 0;
+    double sinceDrawn = 0.0;
+    double sinceInput = 0.0;
+    for (int frame = 0; frame < 7200; ++frame) {
+        const double t = frame / 60.0;
+        sinceInput = t < 60.0 ? 0.0 : t - 60.0;
+        sinceDrawn += 1.0 / 60.0;
+        if (sdl::ShouldDraw(sinceInput, sinceDrawn)) {
+            (sinceInput < sdl::IDLE_AFTER_SECONDS ? drawnPlaying : drawnIdle) += 1;
+            sinceDrawn = 0.0;
+        }
+    }
+    EXPECT_EQ(drawnPlaying, 3600 + 300);
+    EXPECT_EQ(drawnIdle, (60 - 5) * sdl::IDLE_FRAME_RATE);
+    EXPECT_TRUE(sdl::ShouldDraw(0.0, 1.0 / 60.0));  // the click: drawn at once
+}
+
 }  // namespace
