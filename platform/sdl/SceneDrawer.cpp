@@ -64,10 +64,15 @@ float ScaleInsideCanvas(const engine::GameObject& object, const engine::Canvas& 
     return scale;
 }
 
+// The whole of a sprite's picture, in its own pixels.
+SDL_FRect Whole(const SpriteTexture& texture) {
+    return {0.0f, 0.0f, static_cast<float>(texture.width), static_cast<float>(texture.height)};
+}
+
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts)
-    : _renderer(renderer), _sprites(sprites), _texts(texts) {}
+    : _renderer(renderer), _sprites(sprites), _texts(texts), _batch(renderer) {}
 
 SDL_FRect SceneDrawer::ToSdl(Rect rect) const {
     return {rect.x, _screenHeight - rect.y - rect.height, rect.width, rect.height};
@@ -77,13 +82,8 @@ SDL_Color SceneDrawer::ToSdl(Color color) {
     return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
 }
 
-void SceneDrawer::Tint(SDL_Texture* texture, Color color) {
-    const SDL_Color c = ToSdl(color);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-}
-
 void SceneDrawer::FillRect(Rect rect, Color color) {
+    _batch.Flush();
     const SDL_Color c = ToSdl(color);
     const SDL_FRect r = ToSdl(rect);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
@@ -105,6 +105,7 @@ void SceneDrawer::Draw(const engine::Runtime& runtime) {
     for (const engine::Canvas* canvas : CanvasDrawOrder(runtime)) {
         DrawUiTree(canvas->Owner());
     }
+    _batch.Flush();
     _sprites.EndFrame();
     _texts.EndFrame();
 }
@@ -147,9 +148,8 @@ void SceneDrawer::DrawSprite(const engine::SpriteRenderer& sprite, const engine:
         flip |= SDL_FLIP_VERTICAL;
     }
     const SDL_FRect dest = ToSdl(Rect{screen.x - width * 0.5f, screen.y - height * 0.5f, width, height});
-    Tint(texture->texture, sprite.color);
-    SDL_RenderCopyExF(_renderer, texture->texture, nullptr, &dest, ScreenAngle(sprite.Owner()), nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    _batch.Add(texture->region, Whole(*texture), dest, ScreenAngle(sprite.Owner()),
+               static_cast<SDL_RendererFlip>(flip), ToSdl(sprite.color));
 }
 
 void SceneDrawer::DrawParticles(const engine::ParticleSystem& particles, const engine::Camera& camera) {
@@ -165,9 +165,7 @@ void SceneDrawer::DrawParticles(const engine::ParticleSystem& particles, const e
     if (texture == nullptr && !lookup.missing) {
         return;  // its picture is still being made
     }
-    if (texture != nullptr) {
-        Tint(texture->texture, particles.color);
-    }
+    const SDL_Color tint = ToSdl(particles.color);
     for (const engine::Particle& particle : particles.Particles()) {
         const Vec3 screen = camera.WorldToScreenPoint(particle.position);
         if (!InFrontOf(camera, screen.z)) {
@@ -176,8 +174,7 @@ void SceneDrawer::DrawParticles(const engine::ParticleSystem& particles, const e
         const float size = particle.size * camera.PixelsPerUnitAtDepth(screen.z);
         const Rect rect{screen.x - size * 0.5f, screen.y - size * 0.5f, size, size};
         if (texture != nullptr) {
-            const SDL_FRect dest = ToSdl(rect);
-            SDL_RenderCopyF(_renderer, texture->texture, nullptr, &dest);
+            _batch.Add(texture->region, Whole(*texture), ToSdl(rect), 0.0f, SDL_FLIP_NONE, tint);
         } else {
             FillRect(rect, particles.color);
         }
@@ -242,13 +239,8 @@ void SceneDrawer::DrawImage(const engine::Image& image) {
     // Texture rows run downwards, unit coordinates upwards.
     const auto w = static_cast<float>(texture->width);
     const auto h = static_cast<float>(texture->height);
-    const SDL_Rect source{static_cast<int>(std::lround(shown.x * w)),
-                          static_cast<int>(std::lround((1.0f - shown.YMax()) * h)),
-                          std::max(1, static_cast<int>(std::lround(shown.width * w))),
-                          std::max(1, static_cast<int>(std::lround(shown.height * h)))};
-    const SDL_FRect dest = ToSdl(rect);
-    Tint(texture->texture, image.color);
-    SDL_RenderCopyF(_renderer, texture->texture, &source, &dest);
+    const SDL_FRect source{shown.x * w, (1.0f - shown.YMax()) * h, shown.width * w, shown.height * h};
+    _batch.Add(texture->region, source, ToSdl(rect), 0.0f, SDL_FLIP_NONE, ToSdl(image.color));
 }
 
 void SceneDrawer::DrawRadial(const engine::Image& image, Rect rect, const SpriteTexture* texture) {
@@ -256,21 +248,32 @@ void SceneDrawer::DrawRadial(const engine::Image& image, Rect rect, const Sprite
     if (fan.size() < 3) {
         return;
     }
+    _batch.Flush();
     const SDL_Color color = ToSdl(image.color);
+    // The fan's unit coordinates, mapped onto the picture's place in its texture.
+    SDL_FRect uv{0.0f, 0.0f, 1.0f, 1.0f};
+    if (texture != nullptr) {
+        const AtlasRegion& region = texture->region;
+        const auto tw = static_cast<float>(region.textureWidth);
+        const auto th = static_cast<float>(region.textureHeight);
+        uv = {static_cast<float>(region.rect.x) / tw, static_cast<float>(region.rect.y) / th,
+              static_cast<float>(region.rect.w) / tw, static_cast<float>(region.rect.h) / th};
+    }
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(fan.size());
     for (const Vec2& p : fan) {
         const SDL_FPoint position{rect.x + p.x * rect.width, _screenHeight - (rect.y + p.y * rect.height)};
-        vertices.push_back({position, color, {p.x, 1.0f - p.y}});
+        vertices.push_back({position, color, {uv.x + p.x * uv.w, uv.y + (1.0f - p.y) * uv.h}});
     }
     std::vector<int> indices;
     for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) {
         indices.insert(indices.end(), {0, i, i + 1});
     }
-    SDL_Texture* sdlTexture = texture ? texture->texture : nullptr;
+    SDL_Texture* sdlTexture = texture ? texture->region.texture : nullptr;
     if (sdlTexture != nullptr) {
         // The vertex colour tints; the texture's own tint would apply it twice.
-        Tint(sdlTexture, Color::White());
+        SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(sdlTexture, 255);
     }
     SDL_RenderGeometry(_renderer, sdlTexture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.data(), static_cast<int>(indices.size()));
@@ -322,8 +325,8 @@ void SceneDrawer::DrawText(const engine::Text& text) {
             color.a = piece.color ? piece.color->a * text.color.a : text.color.a;
             const SDL_FRect dest{left + piece.x * drawScale, sdlTop + (line.top + piece.y) * drawScale,
                                  piece.width * drawScale, piece.height * drawScale};
-            Tint(piece.texture, color);
-            SDL_RenderCopyF(_renderer, piece.texture, nullptr, &dest);
+            _batch.Add(piece.region, {0.0f, 0.0f, piece.width, piece.height}, dest, 0.0f, SDL_FLIP_NONE,
+                       ToSdl(color));
         }
     }
 }

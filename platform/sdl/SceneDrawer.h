@@ -1,11 +1,13 @@
 // Draws a runtime's scene with an SDL renderer: the world through the main camera, then world-space
 // canvases, then screen-space canvases, each UI tree in hierarchy order. Engine coordinates have the
-// origin at the bottom left; SDL's is at the top left.
+// origin at the bottom left; SDL's is at the top left. Runs of quads from one atlas texture are drawn
+// as one batch, in the scene's order.
 #pragma once
 
 #include <SDL.h>
 
 #include "platform/engine/Math.h"
+#include "platform/sdl/QuadBatch.h"
 
 namespace engine {
 class Camera;
@@ -29,6 +31,8 @@ public:
 
     // Clears and draws one frame; the caller presents it.
     void Draw(const engine::Runtime& runtime);
+    // Geometry calls of every frame so far.
+    int DrawCalls() const { return _batch.DrawCalls(); }
 
 private:
     void DrawWorld(const engine::Runtime& runtime, const engine::Camera& camera);
@@ -43,11 +47,11 @@ private:
     // An engine rectangle in SDL's top-left coordinates.
     SDL_FRect ToSdl(engine::Rect rect) const;
     static SDL_Color ToSdl(engine::Color color);
-    static void Tint(SDL_Texture* texture, engine::Color color);
 
     SDL_Renderer* _renderer;
     SpriteCache& _sprites;
     TextCache& _texts;
+    QuadBatch _batch;
     float _screenHeight = 0.0f;
 };
 

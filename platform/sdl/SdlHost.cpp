@@ -14,6 +14,7 @@
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextCache.h"
+#include "platform/sdl/TextureAtlas.h"
 
 namespace sdl {
 
@@ -41,6 +42,7 @@ void SdlHost::Close() {
     _drawer.reset();
     _texts.reset();
     _sprites.reset();
+    _atlas.reset();
     _fonts.reset();
     if (_renderer != nullptr) {
         SDL_DestroyRenderer(_renderer);
@@ -113,9 +115,10 @@ bool SdlHost::Open(std::string& error) {
         Close();
         return false;
     }
-    _sprites = std::make_unique<SpriteCache>(_renderer, _options.assetDir, _runtime.Log());
+    _atlas = std::make_unique<TextureAtlas>(_renderer);
+    _sprites = std::make_unique<SpriteCache>(*_atlas, _options.assetDir, _runtime.Log());
     _sprites->PrepareAll();
-    _texts = std::make_unique<TextCache>(_renderer, *_fonts);
+    _texts = std::make_unique<TextCache>(*_atlas, *_fonts);
     _drawer = std::make_unique<SceneDrawer>(_renderer, *_sprites, *_texts);
 
     _audio = std::make_unique<MixerAudio>(_options.assetDir / "sound", _runtime.Log());

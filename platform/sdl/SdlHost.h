@@ -21,6 +21,7 @@ class MixerAudio;
 class SceneDrawer;
 class SpriteCache;
 class TextCache;
+class TextureAtlas;
 
 class SdlHost final : public script::ScriptHost {
 public:
@@ -63,6 +64,7 @@ private:
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<MixerAudio> _audio;
     std::unique_ptr<FontSet> _fonts;
+    std::unique_ptr<TextureAtlas> _atlas;
     std::unique_ptr<SpriteCache> _sprites;
     std::unique_ptr<TextCache> _texts;
     std::unique_ptr<SceneDrawer> _drawer;

@@ -28,13 +28,13 @@ std::string ReadFile(const fs::path& path) {
 
 }  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, fs::path assetDir, engine::DevLog& log)
-    : _renderer(renderer), _assetDir(std::move(assetDir)), _log(log) {}
+SpriteCache::SpriteCache(TextureAtlas& atlas, fs::path assetDir, engine::DevLog& log)
+    : _atlas(atlas), _assetDir(std::move(assetDir)), _log(log) {}
 
 SpriteCache::~SpriteCache() {
     for (auto& [name, sprite] : _sprites) {
         for (auto& [key, raster] : sprite.rasters) {
-            SDL_DestroyTexture(raster.sprite.texture);
+            _atlas.Remove(raster.sprite.region);
         }
     }
     for (RasterResult& result : _results) {
@@ -177,7 +177,7 @@ void SpriteCache::MarkMissing(std::string_view name) {
     auto it = _sprites.find(name);
     if (it != _sprites.end()) {
         for (auto& [key, raster] : it->second.rasters) {
-            SDL_DestroyTexture(raster.sprite.texture);
+            _atlas.Remove(raster.sprite.region);
         }
         _sprites.erase(it);
     }
@@ -196,19 +196,19 @@ void SpriteCache::Take(RasterResult& result) {
     if (result.sizeKey != PREVIEW_KEY) {
         sprite.urgentWaiting = false;
     }
-    SDL_Texture* texture = result.surface ? SDL_CreateTextureFromSurface(_renderer, result.surface) : nullptr;
-    if (texture == nullptr) {
+    const AtlasRegion region = result.surface ? _atlas.Add(*result.surface) : AtlasRegion{};
+    if (region.texture == nullptr) {
         _log.Error("sprite '" + result.name + "' cannot be loaded from " + sprite.path.string() + ": " +
                    (result.surface ? SDL_GetError() : result.error));
         SDL_FreeSurface(result.surface);
         MarkMissing(result.name);
         return;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     Raster& raster = sprite.rasters[result.sizeKey];
-    SDL_DestroyTexture(raster.sprite.texture);
-    raster.sprite = {texture, result.surface->w, result.surface->h};
+    if (raster.sprite.region.texture != nullptr) {
+        _atlas.Remove(raster.sprite.region);
+    }
+    raster.sprite = {region, result.surface->w, result.surface->h};
     raster.lastUse = _frame;
     SDL_FreeSurface(result.surface);
 }
@@ -252,7 +252,7 @@ void SpriteCache::EndFrame() {
     for (auto& [name, sprite] : _sprites) {
         for (auto it = sprite.rasters.begin(); it != sprite.rasters.end();) {
             if (it->first != PREVIEW_KEY && _frame - it->second.lastUse >= EVICT_AFTER_FRAMES) {
-                SDL_DestroyTexture(it->second.sprite.texture);
+                _atlas.Remove(it->second.sprite.region);
                 it = sprite.rasters.erase(it);
             } else {
                 ++it;

@@ -1,7 +1,8 @@
 // Sprite textures by name, loaded through SDL2_image from the asset folder. SVGs are rasterised at the
 // size they are drawn (in steps, so a growing sprite is not rasterised every frame, and never larger
-// than the screen can show); PNGs load once. Pictures are made on worker threads: until a sprite's own
-// size is ready, the nearest size already made is drawn, so no frame waits for a rasterisation.
+// than the screen can show); PNGs load once. Pictures are packed into a shared atlas. Pictures are made on
+// worker threads: until a sprite's own size is ready, the nearest size already made is drawn, so no frame
+// waits for a rasterisation.
 #pragma once
 
 #include <SDL.h>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "platform/sdl/SpriteRasterizer.h"
+#include "platform/sdl/TextureAtlas.h"
 
 namespace engine {
 class DevLog;
@@ -26,7 +28,7 @@ class DevLog;
 namespace sdl {
 
 struct SpriteTexture {
-    SDL_Texture* texture = nullptr;
+    AtlasRegion region;
     int width = 0;
     int height = 0;
     float Aspect() const {
@@ -57,7 +59,8 @@ public:
     // Textures not drawn for this many frames are freed (previews stay).
     static constexpr uint64_t EVICT_AFTER_FRAMES = 600;
 
-    SpriteCache(SDL_Renderer* renderer, std::filesystem::path assetDir, engine::DevLog& log);
+    // Pictures go into `atlas`, which must outlive the cache.
+    SpriteCache(TextureAtlas& atlas, std::filesystem::path assetDir, engine::DevLog& log);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
@@ -118,7 +121,7 @@ private:
     void MarkMissing(std::string_view name);
     static Raster* Nearest(Sprite& sprite, float pixels);
 
-    SDL_Renderer* _renderer;
+    TextureAtlas& _atlas;
     std::filesystem::path _assetDir;
     engine::DevLog& _log;
     std::map<std::string, Sprite, std::less<>> _sprites;

@@ -63,8 +63,8 @@ RasterResult SpriteRasterizer::Rasterise(const RasterJob& job) {
         result.error = IMG_GetError();
         return result;
     }
-    // One pixel format for every picture, so the main thread only copies it into a texture.
-    result.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    // The atlas's pixel format, so the main thread only copies the picture into a texture.
+    result.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     if (result.surface == nullptr) {
         result.error = SDL_GetError();
     }

@@ -28,7 +28,7 @@ struct RasterJob {
 struct RasterResult {
     std::string name;
     int sizeKey = 0;
-    // 32-bit RGBA; nullptr when the file could not be read. The taker frees it.
+    // 32-bit ARGB; nullptr when the file could not be read. The taker frees it.
     SDL_Surface* surface = nullptr;
     std::string error;
 };

@@ -85,7 +85,8 @@ TEST_F(SpriteCacheTest, RasterStepsGrowByRootTwo) {
 
 TEST_F(SpriteCacheTest, SvgsAreRasterisedAtTheirDrawnSizeAndReused) {
     Write("sprites/santa.svg");
-    sdl::SpriteCache cache(renderer, dir, log);
+    sdl::TextureAtlas atlas(renderer);
+    sdl::SpriteCache cache(atlas, dir, log);
     const sdl::SpriteLookup first = cache.Get("santa", 20, 20);
     EXPECT_EQ(first.texture, nullptr);  // being made; nothing to draw yet
     EXPECT_FALSE(first.missing);
@@ -109,7 +110,8 @@ TEST_F(SpriteCacheTest, SvgsAreRasterisedAtTheirDrawnSizeAndReused) {
 
 TEST_F(SpriteCacheTest, TheNearestMadeSizeStandsInAndTheScreenCapsTheSize) {
     Write("sprites/santa.svg");
-    sdl::SpriteCache cache(renderer, dir, log);
+    sdl::TextureAtlas atlas(renderer);
+    sdl::SpriteCache cache(atlas, dir, log);
     cache.SetScreenSize(320, 180);
     const std::pair<float, int> sizes[] = {{30.0f, 32}, {200.0f, 256}, {5000.0f, 725}};
     for (const auto& [pixels, width] : sizes) {
@@ -127,7 +129,8 @@ TEST_F(SpriteCacheTest, TheNearestMadeSizeStandsInAndTheScreenCapsTheSize) {
 TEST_F(SpriteCacheTest, PreviewsOfEverySpriteAreMadeAheadAndKept) {
     Write("sprites/santa.svg");
     Write("sprites/icons/teddy.svg");
-    sdl::SpriteCache cache(renderer, dir, log);
+    sdl::TextureAtlas atlas(renderer);
+    sdl::SpriteCache cache(atlas, dir, log);
     cache.PrepareAll();
     cache.Settle();
     EXPECT_EQ(cache.TextureCount(), 2u);
@@ -147,7 +150,8 @@ TEST_F(SpriteCacheTest, PreviewsOfEverySpriteAreMadeAheadAndKept) {
 TEST_F(SpriteCacheTest, UnreadableSpritesAreMissingAndReportedOnce) {
     fs::copy_file(fs::path(SDL_TEST_DATA) / "broken.svg", dir / "sprites" / "broken.svg");
     std::ofstream(dir / "sprites" / "fake.svg") << "<svg but not really";
-    sdl::SpriteCache cache(renderer, dir, log);
+    sdl::TextureAtlas atlas(renderer);
+    sdl::SpriteCache cache(atlas, dir, log);
     for (const char* name : {"nothing", "broken", "fake"}) {
         for (int frame = 0; frame < 3; ++frame) {
             const sdl::SpriteLookup lookup = cache.Get(name, 20, 20);
@@ -164,7 +168,8 @@ TEST_F(SpriteCacheTest, UnreadableSpritesAreMissingAndReportedOnce) {
 
 TEST_F(SpriteCacheTest, UnusedTexturesAreFreedAndComeBackOnDemand) {
     Write("sprites/santa.svg");
-    sdl::SpriteCache cache(renderer, dir, log);
+    sdl::TextureAtlas atlas(renderer);
+    sdl::SpriteCache cache(atlas, dir, log);
     cache.Get("santa", 20, 20);
     cache.Settle();
     ASSERT_NE(cache.Get("santa", 20, 20).texture, nullptr);
