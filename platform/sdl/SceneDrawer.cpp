@@ -72,7 +72,7 @@ SDL_FRect Whole(const SpriteTexture& texture) {
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts)
-    : _renderer(renderer), _sprites(sprites), _texts(texts), _batch(renderer) {}
+    : _renderer(renderer), _sprites(sprites), _texts(texts), _list(renderer) {}
 
 SDL_FRect SceneDrawer::ToSdl(Rect rect) const {
     return {rect.x, _screenHeight - rect.y - rect.height, rect.width, rect.height};
@@ -83,11 +83,7 @@ SDL_Color SceneDrawer::ToSdl(Color color) {
 }
 
 void SceneDrawer::FillRect(Rect rect, Color color) {
-    _batch.Flush();
-    const SDL_Color c = ToSdl(color);
-    const SDL_FRect r = ToSdl(rect);
-    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(_renderer, &r);
+    _list.Fill(ToSdl(rect), ToSdl(color));
 }
 
 void SceneDrawer::Draw(const engine::Runtime& runtime) {
@@ -105,7 +101,7 @@ void SceneDrawer::Draw(const engine::Runtime& runtime) {
     for (const engine::Canvas* canvas : CanvasDrawOrder(runtime)) {
         DrawUiTree(canvas->Owner());
     }
-    _batch.Flush();
+    _list.Submit();
     _sprites.EndFrame();
     _texts.EndFrame();
 }
@@ -148,7 +144,7 @@ void SceneDrawer::DrawSprite(const engine::SpriteRenderer& sprite, const engine:
         flip |= SDL_FLIP_VERTICAL;
     }
     const SDL_FRect dest = ToSdl(Rect{screen.x - width * 0.5f, screen.y - height * 0.5f, width, height});
-    _batch.Add(texture->region, Whole(*texture), dest, ScreenAngle(sprite.Owner()),
+    _list.Quad(texture->region, Whole(*texture), dest, ScreenAngle(sprite.Owner()),
                static_cast<SDL_RendererFlip>(flip), ToSdl(sprite.color));
 }
 
@@ -174,7 +170,7 @@ void SceneDrawer::DrawParticles(const engine::ParticleSystem& particles, const e
         const float size = particle.size * camera.PixelsPerUnitAtDepth(screen.z);
         const Rect rect{screen.x - size * 0.5f, screen.y - size * 0.5f, size, size};
         if (texture != nullptr) {
-            _batch.Add(texture->region, Whole(*texture), ToSdl(rect), 0.0f, SDL_FLIP_NONE, tint);
+            _list.Quad(texture->region, Whole(*texture), ToSdl(rect), 0.0f, SDL_FLIP_NONE, tint);
         } else {
             FillRect(rect, particles.color);
         }
@@ -240,7 +236,7 @@ void SceneDrawer::DrawImage(const engine::Image& image) {
     const auto w = static_cast<float>(texture->width);
     const auto h = static_cast<float>(texture->height);
     const SDL_FRect source{shown.x * w, (1.0f - shown.YMax()) * h, shown.width * w, shown.height * h};
-    _batch.Add(texture->region, source, ToSdl(rect), 0.0f, SDL_FLIP_NONE, ToSdl(image.color));
+    _list.Quad(texture->region, source, ToSdl(rect), 0.0f, SDL_FLIP_NONE, ToSdl(image.color));
 }
 
 void SceneDrawer::DrawRadial(const engine::Image& image, Rect rect, const SpriteTexture* texture) {
@@ -248,7 +244,6 @@ void SceneDrawer::DrawRadial(const engine::Image& image, Rect rect, const Sprite
     if (fan.size() < 3) {
         return;
     }
-    _batch.Flush();
     const SDL_Color color = ToSdl(image.color);
     // The fan's unit coordinates, mapped onto the picture's place in its texture.
     SDL_FRect uv{0.0f, 0.0f, 1.0f, 1.0f};
@@ -259,24 +254,12 @@ void SceneDrawer::DrawRadial(const engine::Image& image, Rect rect, const Sprite
         uv = {static_cast<float>(region.rect.x) / tw, static_cast<float>(region.rect.y) / th,
               static_cast<float>(region.rect.w) / tw, static_cast<float>(region.rect.h) / th};
     }
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(fan.size());
+    _fan.clear();
     for (const Vec2& p : fan) {
         const SDL_FPoint position{rect.x + p.x * rect.width, _screenHeight - (rect.y + p.y * rect.height)};
-        vertices.push_back({position, color, {uv.x + p.x * uv.w, uv.y + (1.0f - p.y) * uv.h}});
+        _fan.push_back({position, color, {uv.x + p.x * uv.w, uv.y + (1.0f - p.y) * uv.h}});
     }
-    std::vector<int> indices;
-    for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) {
-        indices.insert(indices.end(), {0, i, i + 1});
-    }
-    SDL_Texture* sdlTexture = texture ? texture->region.texture : nullptr;
-    if (sdlTexture != nullptr) {
-        // The vertex colour tints; the texture's own tint would apply it twice.
-        SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(sdlTexture, 255);
-    }
-    SDL_RenderGeometry(_renderer, sdlTexture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    _list.Fan(texture ? texture->region.texture : nullptr, _fan);
 }
 
 void SceneDrawer::DrawText(const engine::Text& text) {
@@ -325,7 +308,7 @@ void SceneDrawer::DrawText(const engine::Text& text) {
             color.a = piece.color ? piece.color->a * text.color.a : text.color.a;
             const SDL_FRect dest{left + piece.x * drawScale, sdlTop + (line.top + piece.y) * drawScale,
                                  piece.width * drawScale, piece.height * drawScale};
-            _batch.Add(piece.region, {0.0f, 0.0f, piece.width, piece.height}, dest, 0.0f, SDL_FLIP_NONE,
+            _list.Quad(piece.region, {0.0f, 0.0f, piece.width, piece.height}, dest, 0.0f, SDL_FLIP_NONE,
                        ToSdl(color));
         }
     }

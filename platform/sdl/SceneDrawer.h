@@ -1,13 +1,15 @@
 // Draws a runtime's scene with an SDL renderer: the world through the main camera, then world-space
 // canvases, then screen-space canvases, each UI tree in hierarchy order. Engine coordinates have the
-// origin at the bottom left; SDL's is at the top left. Runs of quads from one atlas texture are drawn
-// as one batch, in the scene's order.
+// origin at the bottom left; SDL's is at the top left. The frame is gathered into a draw list first and
+// sent at the end, so runs of quads from one atlas texture go out as one call, in the scene's order.
 #pragma once
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "platform/engine/Math.h"
-#include "platform/sdl/QuadBatch.h"
+#include "platform/sdl/DrawList.h"
 
 namespace engine {
 class Camera;
@@ -32,7 +34,7 @@ public:
     // Clears and draws one frame; the caller presents it.
     void Draw(const engine::Runtime& runtime);
     // Geometry calls of every frame so far.
-    int DrawCalls() const { return _batch.DrawCalls(); }
+    int DrawCalls() const { return _list.DrawCalls(); }
 
 private:
     void DrawWorld(const engine::Runtime& runtime, const engine::Camera& camera);
@@ -51,7 +53,8 @@ private:
     SDL_Renderer* _renderer;
     SpriteCache& _sprites;
     TextCache& _texts;
-    QuadBatch _batch;
+    DrawList _list;
+    std::vector<SDL_Vertex> _fan;  // kept, so that a radial fill allocates nothing per frame
     float _screenHeight = 0.0f;
 };
 

@@ -40,6 +40,10 @@ SpriteCache::~SpriteCache() {
     for (RasterResult& result : _results) {
         SDL_FreeSurface(result.surface);
     }
+    if (_upload) {
+        _atlas.Remove(_upload->region);
+        SDL_FreeSurface(_upload->result.surface);
+    }
 }
 
 std::optional<fs::path> SpriteCache::Resolve(const fs::path& assetDir, std::string_view name) {
@@ -184,33 +188,43 @@ void SpriteCache::MarkMissing(std::string_view name) {
     _missing.emplace(name);
 }
 
-void SpriteCache::Take(RasterResult& result) {
-    --_waiting;
+bool SpriteCache::StartUpload(RasterResult result) {
     auto it = _sprites.find(result.name);
     if (it == _sprites.end()) {
+        --_waiting;
         SDL_FreeSurface(result.surface);
-        return;  // already found unreadable by another of its sizes
+        return false;  // already found unreadable by another of its sizes
     }
-    Sprite& sprite = it->second;
-    sprite.waiting.erase(result.sizeKey);
-    if (result.sizeKey != PREVIEW_KEY) {
-        sprite.urgentWaiting = false;
-    }
-    const AtlasRegion region = result.surface ? _atlas.Add(*result.surface) : AtlasRegion{};
+    const AtlasRegion region =
+        result.surface ? _atlas.Reserve(result.surface->w, result.surface->h) : AtlasRegion{};
     if (region.texture == nullptr) {
-        _log.Error("sprite '" + result.name + "' cannot be loaded from " + sprite.path.string() + ": " +
+        --_waiting;
+        _log.Error("sprite '" + result.name + "' cannot be loaded from " + it->second.path.string() + ": " +
                    (result.surface ? SDL_GetError() : result.error));
         SDL_FreeSurface(result.surface);
         MarkMissing(result.name);
-        return;
+        return false;
+    }
+    _upload = Upload{std::move(result), region, 0};
+    return true;
+}
+
+void SpriteCache::FinishUpload() {
+    --_waiting;
+    RasterResult& result = _upload->result;
+    Sprite& sprite = _sprites.find(result.name)->second;
+    sprite.waiting.erase(result.sizeKey);
+    if (result.sizeKey != PREVIEW_KEY) {
+        sprite.urgentWaiting = false;
     }
     Raster& raster = sprite.rasters[result.sizeKey];
     if (raster.sprite.region.texture != nullptr) {
         _atlas.Remove(raster.sprite.region);
     }
-    raster.sprite = {region, result.surface->w, result.surface->h};
+    raster.sprite = {_upload->region, result.surface->w, result.surface->h};
     raster.lastUse = _frame;
     SDL_FreeSurface(result.surface);
+    _upload.reset();
 }
 
 void SpriteCache::BeginFrame() {
@@ -218,14 +232,24 @@ void SpriteCache::BeginFrame() {
         return;
     }
     _rasterizer.TakeFinished(_results);
-    size_t uploaded = 0;
-    while (!_results.empty() && uploaded < UPLOAD_BYTES_PER_FRAME) {
-        RasterResult result = std::move(_results.front());
-        _results.pop_front();
-        if (result.surface != nullptr) {
-            uploaded += static_cast<size_t>(result.surface->pitch) * static_cast<size_t>(result.surface->h);
+    size_t budget = UPLOAD_BYTES_PER_FRAME;
+    while (budget > 0 && (_upload || !_results.empty())) {
+        if (!_upload) {
+            RasterResult next = std::move(_results.front());
+            _results.pop_front();
+            if (!StartUpload(std::move(next))) {
+                continue;
+            }
         }
-        Take(result);
+        const SDL_Surface& surface = *_upload->result.surface;
+        const auto pitch = static_cast<size_t>(surface.pitch);
+        const int rows = std::clamp(static_cast<int>(budget / pitch), 1, surface.h - _upload->row);
+        TextureAtlas::Copy(_upload->region, surface, _upload->row, rows);
+        _upload->row += rows;
+        budget -= std::min(budget, pitch * static_cast<size_t>(rows));
+        if (_upload->row == surface.h) {
+            FinishUpload();
+        }
     }
 }
 

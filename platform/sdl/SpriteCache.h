@@ -53,9 +53,9 @@ public:
     // A raster is never larger than this many screens' longer side: a sprite drawn larger shows less
     // than half of itself, and the camera's deepest zoom stays within it.
     static constexpr float MAX_SCREENS = 2.0f;
-    // Finished pictures turned into textures in one frame, in bytes: a zoom that finishes many sizes
-    // at once spreads their uploads over a few frames. At least one is taken each frame.
-    static constexpr size_t UPLOAD_BYTES_PER_FRAME = 8u << 20;
+    // Bytes of finished pictures copied into textures in one frame: a zoom that finishes many sizes at
+    // once, or one large picture, is spread over a few frames.
+    static constexpr size_t UPLOAD_BYTES_PER_FRAME = 2u << 20;
     // Textures not drawn for this many frames are freed (previews stay).
     static constexpr uint64_t EVICT_AFTER_FRAMES = 600;
 
@@ -117,7 +117,16 @@ private:
 
     Sprite* FindSprite(std::string_view name);
     void Ask(std::string_view name, Sprite& sprite, int key, int width, int height, bool urgent);
-    void Take(RasterResult& result);
+    // A finished picture whose copy into its texture is under way.
+    struct Upload {
+        RasterResult result;
+        AtlasRegion region;
+        int row = 0;
+    };
+
+    // Makes room for a finished picture; false (reported) when it cannot be had.
+    bool StartUpload(RasterResult result);
+    void FinishUpload();
     void MarkMissing(std::string_view name);
     static Raster* Nearest(Sprite& sprite, float pixels);
 
@@ -128,6 +137,7 @@ private:
     std::set<std::string, std::less<>> _missing;
     // Finished pictures not yet made textures, oldest first.
     std::deque<RasterResult> _results;
+    std::optional<Upload> _upload;
     int _rasterCap = MAX_RASTER_SIZE;
     int _waiting = 0;
     uint64_t _frame = 0;

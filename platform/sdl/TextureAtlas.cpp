@@ -73,20 +73,30 @@ void TextureAtlas::Free(Shelf& shelf, int x, int width) {
     }
 }
 
-AtlasRegion TextureAtlas::AddAlone(const SDL_Surface& surface) {
-    SDL_Texture* texture = NewTexture(surface.w, surface.h);
-    if (texture != nullptr) {
-        SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch);
+AtlasRegion TextureAtlas::Add(const SDL_Surface& surface) {
+    const AtlasRegion region = Reserve(surface.w, surface.h);
+    if (region.texture != nullptr) {
+        Copy(region, surface, 0, surface.h);
     }
-    return {texture, {0, 0, surface.w, surface.h}, surface.w, surface.h, -1};
+    return region;
 }
 
-AtlasRegion TextureAtlas::Add(const SDL_Surface& surface) {
-    if (surface.w > MAX_PACKED || surface.h > MAX_PACKED) {
-        return AddAlone(surface);
+void TextureAtlas::Copy(const AtlasRegion& region, const SDL_Surface& surface, int firstRow, int rows) {
+    const SDL_Rect part{region.rect.x, region.rect.y + firstRow, region.rect.w, rows};
+    SDL_UpdateTexture(region.texture, &part,
+                      static_cast<const Uint8*>(surface.pixels) + firstRow * surface.pitch, surface.pitch);
+}
+
+AtlasRegion TextureAtlas::Reserve(int pictureWidth, int pictureHeight) {
+    if (pictureWidth > MAX_PACKED || pictureHeight > MAX_PACKED) {
+        return {NewTexture(pictureWidth, pictureHeight),
+                {0, 0, pictureWidth, pictureHeight},
+                pictureWidth,
+                pictureHeight,
+                -1};
     }
-    const int width = surface.w + PADDING;
-    const int height = (surface.h + PADDING + SHELF_ROUNDING - 1) / SHELF_ROUNDING * SHELF_ROUNDING;
+    const int width = pictureWidth + PADDING;
+    const int height = (pictureHeight + PADDING + SHELF_ROUNDING - 1) / SHELF_ROUNDING * SHELF_ROUNDING;
     SDL_Point at{};
     auto page =
         std::find_if(_pages.begin(), _pages.end(), [&](Page& p) { return Place(p, width, height, at); });
@@ -101,11 +111,10 @@ AtlasRegion TextureAtlas::Add(const SDL_Surface& surface) {
     }
     ++page->live;
     // The place may hold an earlier picture's pixels; the ring around the picture must be transparent.
-    const SDL_Rect place{at.x, at.y, width, surface.h + PADDING};
+    const SDL_Rect place{at.x, at.y, width, pictureHeight + PADDING};
     _clear.resize(static_cast<size_t>(place.w) * static_cast<size_t>(place.h), 0u);
     SDL_UpdateTexture(page->texture, &place, _clear.data(), place.w * 4);
-    const SDL_Rect rect{at.x + PADDING / 2, at.y + PADDING / 2, surface.w, surface.h};
-    SDL_UpdateTexture(page->texture, &rect, surface.pixels, surface.pitch);
+    const SDL_Rect rect{at.x + PADDING / 2, at.y + PADDING / 2, pictureWidth, pictureHeight};
     return {page->texture, rect, PAGE_SIZE, PAGE_SIZE, static_cast<int>(page - _pages.begin())};
 }
 

@@ -21,7 +21,9 @@ struct AtlasRegion {
 
 class TextureAtlas {
 public:
-    static constexpr int PAGE_SIZE = 2048;
+    // Making a texture costs in proportion to its size (a software renderer clears it), so pages are
+    // kept small enough to be made within a frame.
+    static constexpr int PAGE_SIZE = 1024;
     // A picture larger than this on either side gets a texture of its own.
     static constexpr int MAX_PACKED = 512;
     // Transparent pixels around each picture (half on each side), so that filtering at a picture's edge
@@ -37,6 +39,11 @@ public:
 
     // Copies a 32-bit ARGB picture in.
     AtlasRegion Add(const SDL_Surface& surface);
+    // Makes room for a picture of this size without copying it in; Copy fills it, in as many pieces as
+    // the caller likes, so that a large picture's upload can be spread over frames.
+    AtlasRegion Reserve(int width, int height);
+    // Copies `rows` rows of the picture from `firstRow` on into its place.
+    static void Copy(const AtlasRegion& region, const SDL_Surface& surface, int firstRow, int rows);
     // Frees the picture's place (or its own texture).
     void Remove(const AtlasRegion& region);
 
@@ -63,7 +70,6 @@ private:
 
     static bool Place(Page& page, int width, int height, SDL_Point& at);
     static void Free(Shelf& shelf, int x, int width);
-    AtlasRegion AddAlone(const SDL_Surface& surface);
     SDL_Texture* NewTexture(int width, int height) const;
 
     SDL_Renderer* _renderer;
