@@ -8,9 +8,6 @@
 #include "app/GameSetup.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/script/ScriptRunner.h"
-#include "platform/sdl/SdlHost.h"
-#include "platform/services/DesktopLinkOpener.h"
-#include "platform/services/FileAnalytics.h"
 #include "platform/services/JsonLocalization.h"
 #include "platform/services/Settings.h"
 #include "platform/store/SqlitePreferences.h"
@@ -18,21 +15,8 @@
 namespace {
 
 constexpr const char* LANGUAGE_FILE = "language.json";
-constexpr const char* ANALYTICS_FILE = "analytics.jsonl";
 // Headless runs must not depend on the machine's locale, so they always start in English.
 constexpr const char* HEADLESS_LANGUAGE = "en";
-
-void ToStderr(std::string_view line) {
-    std::cerr << line << '\n';
-}
-
-// The game saves when it hears quit, so a run that ends without a `quit` step still sends one.
-void QuitIfRunning(script::ScriptHost& host) {
-    if (!host.GetRuntime().QuitRequested()) {
-        host.GetRuntime().Quit();
-        host.RunFrames(1);
-    }
-}
 
 bool LoadSettings(const AppOptions& options, services::Settings& settings) {
     if (options.config.empty()) {
@@ -62,6 +46,18 @@ bool PrepareDataDirectory(const AppOptions& options, std::filesystem::path& data
 }
 
 }  // namespace
+
+void App::ToStderr(std::string_view line) {
+    std::cerr << line << '\n';
+}
+
+// The game saves when it hears quit, so a run that ends without a `quit` step still sends one.
+void App::QuitIfRunning(script::ScriptHost& host) {
+    if (!host.GetRuntime().QuitRequested()) {
+        host.GetRuntime().Quit();
+        host.RunFrames(1);
+    }
+}
 
 std::filesystem::path App::AssetsDirectory() {
     return std::filesystem::path(JW_SOURCE_DIR) / "assets";
@@ -128,39 +124,6 @@ int App::RunHeadless(const AppOptions& options, const std::optional<script::Scri
     } else {
         host.RunSeconds(options.runSeconds);
     }
-    QuitIfRunning(host);
-    return code;
-}
-
-int App::RunWindowed(const AppOptions& options, const services::Settings& settings,
-                     const std::optional<script::Script>& script, script::ScriptRunner& runner,
-                     store::Preferences& prefs, GameSetup& setup, const std::filesystem::path& dataDir) {
-    sdl::SdlHostOptions windowOptions;
-    windowOptions.windowWidth = options.host.screenWidth;
-    windowOptions.windowHeight = options.host.screenHeight;
-    windowOptions.assetDir = AssetsDirectory();
-    windowOptions.fontPath = settings.fontPath;
-    windowOptions.frameStats = options.frameStats;
-    sdl::SdlHost host(windowOptions);
-    engine::Runtime& runtime = host.GetRuntime();
-    // Before Open, so its warnings (no Korean font, no sound device) reach the player's terminal.
-    runtime.Log().AddSink(ToStderr);
-    std::string error;
-    if (!host.Open(error)) {
-        std::cerr << "jingleworks: " << error << '\n';
-        return EXIT_SETUP;
-    }
-    runtime.GetRandom().Seed(options.host.seed);
-    services::DesktopLinkOpener links;
-    services::FileAnalytics analytics(dataDir / ANALYTICS_FILE, runtime.Clock(),
-                                      [](const std::string& line) { ToStderr(line); });
-    setup.UseOutsideServices(links, analytics);
-    GameSetup::Start(runtime, options.scene);
-    if (!script) {
-        return host.RunInteractive();
-    }
-    runner.SetPreferences(&prefs);
-    const int code = runner.Run(*script, host);
     QuitIfRunning(host);
     return code;
 }

@@ -1,0 +1,50 @@
+// The window's part of the game program, linked only into jingleworks-window.
+#include "app/App.h"
+#include "app/GameSetup.h"
+#include "platform/script/ScriptRunner.h"
+#include "platform/sdl/SdlHost.h"
+#include "platform/services/DesktopLinkOpener.h"
+#include "platform/services/FileAnalytics.h"
+#include "platform/services/Settings.h"
+
+#include <iostream>
+#include <string>
+
+namespace {
+
+constexpr const char* ANALYTICS_FILE = "analytics.jsonl";
+
+}  // namespace
+
+int App::RunWindowed(const AppOptions& options, const services::Settings& settings,
+                     const std::optional<script::Script>& script, script::ScriptRunner& runner,
+                     store::Preferences& prefs, GameSetup& setup, const std::filesystem::path& dataDir) {
+    sdl::SdlHostOptions windowOptions;
+    windowOptions.windowWidth = options.host.screenWidth;
+    windowOptions.windowHeight = options.host.screenHeight;
+    windowOptions.assetDir = AssetsDirectory();
+    windowOptions.fontPath = settings.fontPath;
+    windowOptions.frameStats = options.frameStats;
+    sdl::SdlHost host(windowOptions);
+    engine::Runtime& runtime = host.GetRuntime();
+    // Before Open, so its warnings (no Korean font, no sound device) reach the player's terminal.
+    runtime.Log().AddSink(ToStderr);
+    std::string error;
+    if (!host.Open(error)) {
+        std::cerr << "jingleworks: " << error << '\n';
+        return EXIT_SETUP;
+    }
+    runtime.GetRandom().Seed(options.host.seed);
+    services::DesktopLinkOpener links;
+    services::FileAnalytics analytics(dataDir / ANALYTICS_FILE, runtime.Clock(),
+                                      [](const std::string& line) { App::ToStderr(line); });
+    setup.UseOutsideServices(links, analytics);
+    GameSetup::Start(runtime, options.scene);
+    if (!script) {
+        return host.RunInteractive();
+    }
+    runner.SetPreferences(&prefs);
+    const int code = runner.Run(*script, host);
+    QuitIfRunning(host);
+    return code;
+}
