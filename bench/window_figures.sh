@@ -12,22 +12,24 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+# Microseconds of bash's own clock: no process is started to read it.
+now_us() { local t=${EPOCHREALTIME/[.,]/}; echo "${t#0}"; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # Milliseconds from the start of the command to its first line on standard output.
 first_line_ms() {
     local start
-    start=$(now_ms)
-    "$@" 2>/dev/null | { read -r _; echo $(( $(now_ms) - start )); cat >/dev/null; }
+    start=$(now_us)
+    "$@" 2>/dev/null | { read -r _; echo "$(( $(now_us) - start ))" | awk '{ print $1 / 1000 }'; cat >/dev/null; }
 }
 
 # Milliseconds from the start of the command to its end.
 run_ms() {
-    local start
-    start=$(now_ms)
+    local start end
+    start=$(now_us)
     "$@" >/dev/null 2>&1
-    echo $(( $(now_ms) - start ))
+    end=$(now_us)
+    echo "$(( end - start ))" | awk '{ print $1 / 1000 }'
 }
 
 # Per cent of a core the command uses between `settle` and `settle + measure` seconds after its start.
