@@ -6,7 +6,17 @@ namespace sdl {
 
 SpriteRasterizer::SpriteRasterizer() {
     for (int i = 0; i < WORKERS; ++i) {
-        _workers.emplace_back([this] { Work(); });
+        // SDL's own threads: SDL keeps per-thread storage (its error text) that it frees only for the
+        // threads it started.
+        SDL_Thread* thread = SDL_CreateThread(
+            [](void* self) {
+                static_cast<SpriteRasterizer*>(self)->Work();
+                return 0;
+            },
+            "sprite raster", this);
+        if (thread != nullptr) {
+            _workers.push_back(thread);
+        }
     }
 }
 
@@ -17,8 +27,8 @@ SpriteRasterizer::~SpriteRasterizer() {
         _queue.clear();
     }
     _wake.notify_all();
-    for (std::thread& worker : _workers) {
-        worker.join();
+    for (SDL_Thread* worker : _workers) {
+        SDL_WaitThread(worker, nullptr);
     }
     for (RasterResult& result : _finished) {
         SDL_FreeSurface(result.surface);
@@ -26,6 +36,13 @@ SpriteRasterizer::~SpriteRasterizer() {
 }
 
 void SpriteRasterizer::Request(RasterJob job, bool urgent) {
+    if (_workers.empty()) {
+        // No thread could be started: the picture is made here, late but not lost.
+        RasterResult result = Rasterise(job);
+        const std::lock_guard lock(_mutex);
+        _finished.push_back(std::move(result));
+        return;
+    }
     {
         const std::lock_guard lock(_mutex);
         if (urgent) {

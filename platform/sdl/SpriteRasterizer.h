@@ -11,7 +11,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace sdl {
@@ -35,6 +34,7 @@ struct RasterResult {
 
 class SpriteRasterizer {
 public:
+    // Two, so that one large picture (a zoomed backdrop) does not hold up the small ones.
     static constexpr int WORKERS = 2;
 
     SpriteRasterizer();
@@ -63,7 +63,7 @@ private:
     std::vector<RasterResult> _finished;
     int _busy = 0;
     bool _stopping = false;
-    std::vector<std::thread> _workers;
+    std::vector<SDL_Thread*> _workers;
 };
 
 }  // namespace sdl

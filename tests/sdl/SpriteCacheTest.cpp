@@ -149,7 +149,9 @@ TEST_F(SpriteCacheTest, PreviewsOfEverySpriteAreMadeAheadAndKept) {
 
 TEST_F(SpriteCacheTest, UnreadableSpritesAreMissingAndReportedOnce) {
     fs::copy_file(fs::path(SDL_TEST_DATA) / "broken.svg", dir / "sprites" / "broken.svg");
-    std::ofstream(dir / "sprites" / "fake.svg") << "<svg but not really";
+    // A PNG that is none: the worker cannot load it. (A broken SVG would do too, but the SVG loader leaks
+    // what it parsed when it fails.)
+    std::ofstream(dir / "sprites" / "fake.png") << "not a picture";
     sdl::TextureAtlas atlas(renderer);
     sdl::SpriteCache cache(atlas, dir, log);
     for (const char* name : {"nothing", "broken", "fake"}) {
