@@ -33,6 +33,9 @@ void Save::Load() {
     SantaLevel = GameServices::ReadIntInRange(SaveKey::SantaLv, 0, SANTA_LEVEL_MAX);
     _gpcBooster = -1;
     _gpcSec = 0;
+    // Nothing of a click-mission booster is stored: a reload starts without one, as a fresh start does.
+    _clickMissionBooster = -1;
+    _clickMissionSec = 0;
     _assetData->Load();
     _achievementData->Load();
     sawAdCnt = GameServices::ReadIntInRange(SaveKey::SawAdCnt, 0, COUNT_MAX);

@@ -134,6 +134,19 @@ TEST_F(ClickMissionTest, TheBoosterCountsDownFromThirtyAndEndsASecondAfterShowin
     EXPECT_FALSE(Shown(std::string(SUPER_BOOSTER) + "/_blind"));
 }
 
+TEST_F(ClickMissionTest, AReloadDuringABoosterStartsWithoutOneAndTheBoosterCanBeBoughtAgain) {
+    StartWith({1});
+    save().AddMana(2);
+    Press(BOOSTER);
+    RunSeconds(5.0);
+    ReloadAndStart();
+    EXPECT_EQ(save()._clickMissionBooster, -1);
+    EXPECT_EQ(mission().BoosterCoef(), 1);
+    Press(BOOSTER);
+    EXPECT_EQ(mission().BoosterCoef(), 5);
+    EXPECT_EQ(save().Mana(), 0);
+}
+
 TEST_F(ClickMissionTest, WithoutManaTheBoosterAsksToGoToTheStoreAndSpendsNothing) {
     StartWith({1});
     Press(BOOSTER);
