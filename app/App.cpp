@@ -16,6 +16,7 @@
 #include "platform/services/FileAnalytics.h"
 #include "platform/services/HttpWebTime.h"
 #include "platform/services/JsonLocalization.h"
+#include "platform/services/OnScreenAds.h"
 #include "platform/services/Settings.h"
 #include "platform/store/SqlitePreferences.h"
 
@@ -150,7 +151,7 @@ int App::Run(const AppOptions& options) {
 int App::RunHeadless(const AppOptions& options, const std::optional<script::Script>& script,
                      script::ScriptRunner& runner, store::Preferences& prefs, GameSetup& setup) {
     headless::HeadlessHost host(options.host);
-    setup.UseOutsideServices(host.Links(), host.Analytics(), host.WebTime());
+    setup.UseOutsideServices(host.Links(), host.Analytics(), host.WebTime(), host.RewardedAds());
     engine::Runtime& runtime = host.GetRuntime();
     runtime.Log().AddSink(ToStderr);
     runtime.QuitWhenRaised(&ProcessSignals::QuitFlag());
@@ -177,6 +178,8 @@ int App::RunWindowed(const AppOptions& options, const services::Settings& settin
     windowOptions.fontPath = settings.fontPath;
     windowOptions.frameStats = options.frameStats;
     services::HttpWebTime webTime(settings.webHostUrl);
+    // Made before the host, like the web time: the game's teardown still unregisters from it.
+    services::OnScreenAds ads(setup.Terms(), settings.AdStandInSeconds());
     sdl::SdlHost host(windowOptions);
     const StopWebTimeFirst stopWebTime(webTime);
     engine::Runtime& runtime = host.GetRuntime();
@@ -193,7 +196,8 @@ int App::RunWindowed(const AppOptions& options, const services::Settings& settin
     services::FileAnalytics analytics(dataDir / ANALYTICS_FILE, runtime.Clock(),
                                       [](const std::string& line) { ToStderr(line); });
     webTime.Start(runtime.MainQueue());
-    setup.UseOutsideServices(links, analytics, webTime);
+    ads.Attach(&runtime);
+    setup.UseOutsideServices(links, analytics, webTime, ads);
     const auto startGame = [&] { GameSetup::Start(runtime, options.scene); };
     if (!script) {
         startGame();
