@@ -24,7 +24,8 @@ constexpr std::string_view MANA_FOR_AD_TERM = "GetManaWithAds";
 constexpr std::string_view ASK_TERM = "Ask";
 constexpr std::string_view BANNER_TERM = "OtherGames";
 constexpr Vec2 COUNT_SIZE{360.0f, 110.0f};
-constexpr Vec2 ENTRY_SIZE{560.0f, 140.0f};
+constexpr Vec2 ENTRY_SIZE{620.0f, 140.0f};
+constexpr float ENTRY_X = 330.0f;
 
 engine::Text* Count(Runtime& runtime, GameObject* panel, std::string_view name, std::string_view icon,
                     float x) {
@@ -62,15 +63,15 @@ void BuildStorePanel(engine::Runtime& runtime, Popups& popups) {
     store->txt_goldenMana = Count(runtime, panel, "txt_goldenMana", "icon_goldenmana", 220.0f);
 
     engine::Button* mana =
-        AddButton(runtime, "btn_getManaWithAds", panel, {-300.0f, 0.0f}, ENTRY_SIZE, "button", CONFIRM_TINT);
+        AddButton(runtime, "btn_getManaWithAds", panel, {-ENTRY_X, 0.0f}, ENTRY_SIZE, "button", CONFIRM_TINT);
     mana->onClick.AddListener([store] { store->OnClickGetManaWithAds(); });
     GameObject* adIcon =
         Node(runtime, "img_ads", &mana->Owner(), {0.0f, 0.5f}, {70.0f, 0.0f}, {90.0f, 90.0f});
     AddImage(adIcon, "icon_ads", PLAIN_TINT, false)->preserveAspect = true;
-    GameObject* manaText = Node(runtime, "Text", &mana->Owner(), CENTER, {50.0f, 0.0f}, {420.0f, 120.0f});
-    TermText(manaText, MANA_FOR_AD_TERM, 38, TEXT_DARK)->bold = true;
+    GameObject* manaText = Node(runtime, "Text", &mana->Owner(), CENTER, {55.0f, 0.0f}, {480.0f, 120.0f});
+    TermText(manaText, MANA_FOR_AD_TERM, 36, TEXT_DARK)->bold = true;
 
-    AddButton(runtime, "btn_ask", panel, {300.0f, 0.0f}, ENTRY_SIZE, "button", NEUTRAL_TINT, ASK_TERM)
+    AddButton(runtime, "btn_ask", panel, {ENTRY_X, 0.0f}, ENTRY_SIZE, "button", NEUTRAL_TINT, ASK_TERM)
         ->onClick.AddListener([store] { store->OnClickAsk(); });
     BuildBanner(runtime, panel);
     AddCloseButton(runtime, panel, PANEL_SIZE);
