@@ -23,8 +23,6 @@ public:
     void OnClickShowAd();
     void OnClickRemovePopup();
 
-    eAdType AdType() const { return _adType; }
-
     // Scene references.
     engine::Image* img_titleIcon = nullptr;
     engine::Text* txt_description = nullptr;

@@ -45,10 +45,6 @@ void GetGoldAds::OnEnable() {
     }
 }
 
-bool GetGoldAds::IsTimerRunning() const {
-    return cor_appearTimer != 0 && IsInvoking(cor_appearTimer);
-}
-
 // While a timer is kept, a second start does nothing; the kept timer is let go only when it shows the
 // button, so the 5-second looks of a held-back offer never start another.
 void GetGoldAds::StartAppearTimer(float delay) {

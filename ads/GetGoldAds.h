@@ -33,8 +33,6 @@ public:
     static double Offer(const AssetData& assets);
 
     void OnClickAds();
-    bool IsTimerRunning() const;
-    double GoldValue() const { return _goldValue; }
 
     // Scene references: the button and its animator, which has the triggers "1", "2" and "3".
     engine::GameObject* _btn = nullptr;

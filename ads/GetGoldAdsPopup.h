@@ -23,7 +23,6 @@ public:
     void OnClickGetRewardWithAds();
 
     double GoldValue() const { return _goldValue; }
-    bool SawAds() const { return _bSawAds; }
 
     // Scene references.
     engine::Text* txt_reward = nullptr;

@@ -14,13 +14,6 @@
 #include "platform/services/Localization.h"
 #include "platform/services/Settings.h"
 
-void StorePanel::Awake() {
-    // Every change of either currency reaches the open panel too.
-    if (GameManager* game = GameManager::Instance()) {
-        _manaListener = game->manaChanged.AddListener([this] { UpdateCounts(); });
-    }
-}
-
 void StorePanel::OnDestroy() {
     if (GameManager* game = GameManager::Instance(); game != nullptr && _manaListener != 0) {
         game->manaChanged.RemoveListener(_manaListener);
@@ -29,6 +22,11 @@ void StorePanel::OnDestroy() {
 
 void StorePanel::OnEnable() {
     PopupsChild::OnEnable();
+    // Every later change of either currency reaches the panel too. The game manager is built after the
+    // popups, so the panel listens from its first showing on.
+    if (GameManager* game = GameManager::Instance(); game != nullptr && _manaListener == 0) {
+        _manaListener = game->manaChanged.AddListener([this] { UpdateCounts(); });
+    }
     UpdateCounts();
 }
 

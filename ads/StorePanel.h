@@ -27,7 +27,6 @@ public:
     engine::Text* txt_goldenMana = nullptr;
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
 

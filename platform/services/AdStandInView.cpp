@@ -125,10 +125,6 @@ void AdStandInView::Play(double seconds, std::function<void()> watched, std::fun
     _ticker = InvokeRepeating([this] { Tick(); }, TICK_SECONDS, TICK_SECONDS);
 }
 
-bool AdStandInView::IsPlaying() const {
-    return Owner().ActiveSelf();
-}
-
 void AdStandInView::WriteCountdown(double left) {
     const double shown = std::max(0.0, std::ceil(left - 1e-9));
     txt_countdown->SetText(Replace(_terms->Get(COUNTDOWN_TERM), std::to_string(static_cast<int>(shown))));

@@ -37,7 +37,6 @@ public:
     // Shows the advertisement for `seconds`; `watched` runs when they have passed, `closed` when the
     // player closes it, before or after.
     void Play(double seconds, std::function<void()> watched, std::function<void()> closed);
-    bool IsPlaying() const;
     // Runs when the runtime destroys the overlay, so its owner forgets it.
     std::function<void()> onDestroyed;
 

@@ -20,8 +20,6 @@ public:
     // Builds the hidden overlay in the runtime, which this object must outlive.
     void Attach(engine::Runtime* runtime);
 
-    AdStandInView* View() const { return _view; }
-
 protected:
     void BeginLoad() override;
     void BeginShow() override;

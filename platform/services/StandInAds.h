@@ -31,7 +31,6 @@ public:
     void ShowRewardedAd(std::string_view adUnitId) override;
 
     const std::string& SdkKey() const { return _sdkKey; }
-    bool IsLoaded() const { return _loaded; }
     bool IsLoadPending() const { return _loadPending; }
     bool IsShowing() const { return _showing; }
     int LoadRequests() const { return _loadRequests; }

@@ -176,6 +176,8 @@ TEST_F(AdScreensTest, StoreGivesOneManaPerWatchedAdvertisementAndNothingForAClos
     EXPECT_EQ(TextAt(std::string(STORE) + "/txt_manaBox/txt_mana"), "4");
     EXPECT_EQ(Notice(), "You got 1 Mana!");
     EXPECT_EQ(analytics.Events(), (std::vector<std::string>{"Ads_Android_Mana_1", "Ads_Android_Mana_1"}));
+    save().AddMana(2);
+    EXPECT_EQ(TextAt(std::string(STORE) + "/txt_manaBox/txt_mana"), "6") << "Mana from elsewhere shows too";
 }
 
 TEST_F(AdScreensTest, SupportMailEscapesEveryByteAndSpacesAsPercent20) {
