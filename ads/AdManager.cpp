@@ -29,8 +29,8 @@ void AdManager::Start() {
     }
     _rewardEvent = nullptr;
     services::RewardedAds& ads = GameServices::Ads();
-    ads.Initialize([] {});
     ads.SetSdkKey(GameServices::Config().adSdkKey);
+    ads.Initialize([] {});
     GetRuntime().Log().Write("Ads Initialize");
     _started = true;
     RegisterCallbacks();

@@ -49,10 +49,11 @@ protected:
         return runtime.Find("AdStandIn/txt_countdown")->GetComponent<engine::Text>()->GetText();
     }
 
-    engine::Runtime runtime;
+    // The stand-in outlives the runtime, as in the window program.
     services::MemoryLocalization terms;
     services::OnScreenAds ads{terms, 3.0};
     std::vector<std::string> heard;
+    engine::Runtime runtime;
 };
 
 TEST_F(OnScreenAdsTest, LoadsAfterASecondAndPaysOnlyOnceTheCountdownHasRunOut) {
