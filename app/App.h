@@ -32,8 +32,9 @@ public:
     static std::filesystem::path AssetsDirectory();
 
 private:
-    static int RunHeadless(const AppOptions& options, const std::optional<script::Script>& script,
-                           script::ScriptRunner& runner, store::Preferences& prefs, GameSetup& setup);
+    static int RunHeadless(const AppOptions& options, const services::Settings& settings,
+                           const std::optional<script::Script>& script, script::ScriptRunner& runner,
+                           store::Preferences& prefs, GameSetup& setup);
     static int RunWindowed(const AppOptions& options, const services::Settings& settings,
                            const std::optional<script::Script>& script, script::ScriptRunner& runner,
                            store::Preferences& prefs, GameSetup& setup, const std::filesystem::path& dataDir);
