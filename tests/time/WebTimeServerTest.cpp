@@ -3,14 +3,9 @@
 // clock alone; against a server that never answers the frames go on and the time-out starts the game on
 // the device clock. Every wait is bounded.
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,10 +22,9 @@
 #include "platform/services/MemoryLocalization.h"
 #include "platform/store/MemoryPreferences.h"
 #include "scene/MainScene.h"
+#include "support/ServerProcess.h"
 #include "time/TimeManager.h"
 #include "time/TimeText.h"
-
-extern char** environ;
 
 namespace {
 
@@ -38,79 +32,6 @@ using namespace std::chrono;
 
 constexpr auto BOUND = seconds{10};
 constexpr const char* DEVICE_TIME = "2031/05/05 12:00:00";
-
-// jingleworks-server --port 0, its port read from the line it prints; killed if a test leaves it running.
-class ServerProcess {
-public:
-    ServerProcess() {
-        int out[2];
-        if (::pipe2(out, O_CLOEXEC) != 0) {
-            throw std::runtime_error("no pipe");
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        std::vector<std::string> words{JW_SERVER_BINARY, "--port", "0"};
-        std::vector<char*> argv;
-        for (std::string& word : words) {
-            argv.push_back(word.data());
-        }
-        argv.push_back(nullptr);
-        const int spawned = posix_spawn(&_pid, JW_SERVER_BINARY, &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        _out = out[0];
-        if (spawned != 0) {
-            _pid = 0;
-            throw std::runtime_error("cannot start " JW_SERVER_BINARY);
-        }
-        const std::string line = ReadLine();
-        const size_t colon = line.rfind(':');
-        _port = colon == std::string::npos ? 0 : std::atoi(line.c_str() + colon + 1);
-    }
-    ~ServerProcess() {
-        Stop();
-        ::close(_out);
-    }
-    ServerProcess(const ServerProcess&) = delete;
-    ServerProcess& operator=(const ServerProcess&) = delete;
-
-    int Port() const { return _port; }
-    // SIGTERM, as Ctrl+C would; true once it has exited within the bound.
-    bool Stop() {
-        if (_pid == 0) {
-            return true;
-        }
-        ::kill(_pid, SIGTERM);
-        for (auto waited = milliseconds{0}; waited < BOUND; waited += milliseconds{5}) {
-            if (::waitpid(_pid, nullptr, WNOHANG) == _pid) {
-                _pid = 0;
-                return true;
-            }
-            std::this_thread::sleep_for(milliseconds{5});
-        }
-        ::kill(_pid, SIGKILL);
-        ::waitpid(_pid, nullptr, 0);
-        _pid = 0;
-        return false;
-    }
-
-private:
-    std::string ReadLine() {
-        std::string line;
-        char c = 0;
-        pollfd reading{_out, POLLIN, 0};
-        while (::poll(&reading, 1, static_cast<int>(milliseconds(BOUND).count())) == 1 &&
-               ::read(_out, &c, 1) == 1 && c != '\n') {
-            line += c;
-        }
-        return line;
-    }
-
-    pid_t _pid = 0;
-    int _out = -1;
-    int _port = 0;
-};
 
 // A loopback port that listens and never answers: the kernel completes the connection, nobody reads.
 class HangingPort {
@@ -203,7 +124,7 @@ LocalTime RealNow() {
 }
 
 TEST(WebTimeServerTest, TheGameStartsFromTheServersTimeAndARefreshFailsWithoutChangingItOnceTheServerIsGone) {
-    ServerProcess server;
+    ServerProcess server(JW_SERVER_BINARY);
     ASSERT_NE(server.Port(), 0);
     RealWebTimeGame game(Url(server.Port()), {});
     const LocalTime before = RealNow();
