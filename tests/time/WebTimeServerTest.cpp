@@ -137,8 +137,8 @@ TEST(WebTimeServerTest, TheGameStartsFromTheServersTimeAndARefreshFailsWithoutCh
 
     ASSERT_TRUE(server.Stop());
     game.Host().GetRuntime().SetPaused(true);
+    // The refused connection may be answered within the pausing frame already.
     game.Host().RunFrames(1);
-    ASSERT_EQ(game.Clock().RefreshesInFlight(), 1u);
     ASSERT_TRUE(game.FramesUntil([&] { return game.Clock().RefreshesInFlight() == 0; }));
     EXPECT_EQ(game.Count(TimeManager::RECEIVE_ERROR_LOG), 1);
     EXPECT_EQ(game.Clock().CurrentTime(), started);
