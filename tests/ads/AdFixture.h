@@ -43,7 +43,7 @@ protected:
     // Also after a restart of the program, which makes a new runtime.
     void UseMainScene() {
         ads.Attach(runtime.get());
-        GameServices::Provide({&prefs, &localization, &links, &analytics, &config, nullptr, &ads});
+        GameServices::Provide({&prefs, &localization, &links, &analytics, &config, &webTime, &ads});
         runtime->Scenes().RegisterBuilder(SCENE, [](engine::Runtime& rt) { MainScene::Build(rt); });
     }
 
