@@ -17,6 +17,7 @@
 #include "screens/MainMenuUI.h"
 #include "screens/MenuBtns.h"
 #include "screens/PanelMenu.h"
+#include "ui/CanvasResolution.h"
 #include "ui/UIPosUpDown.h"
 
 namespace {
@@ -31,8 +32,8 @@ constexpr Vec2 BOTTOM_RIGHT{1.0f, 0.0f};
 
 // The menu sits on its own canvas under the UI root's, so popups, notices and the loading cover stay on top.
 constexpr int MENU_SORTING_ORDER = -1;
-constexpr Vec2 MENU_ON_SIZE{200.0f, 200.0f};
-constexpr Vec2 MENU_ON_POSITION{-140.0f, 140.0f};
+constexpr Vec2 MENU_ON_SIZE{190.0f, 190.0f};
+constexpr Vec2 MENU_ON_POSITION{-115.0f, 115.0f};
 constexpr float PANEL_HEIGHT = 440.0f;
 constexpr float PANEL_MARGIN = 20.0f;
 constexpr Vec2 MENU_BUTTON_SIZE{190.0f, 260.0f};
@@ -79,19 +80,21 @@ GameObject* MenuButton(Runtime& runtime, GameObject* parent, PanelMenu& panelMen
     const float x = (static_cast<float>(slot) - 4.0f) * MENU_BUTTON_SPACING;
     GameObject* button = Node(runtime, entry.name, parent, CENTER, {x, MENU_BUTTON_Y}, MENU_BUTTON_SIZE);
     AddImage(button, "button", PLAIN_TINT, true);
-    button->AddComponent<engine::Button>()->onClick.AddListener(
+    ui_layout::Clickable(button)->onClick.AddListener(
         [&panelMenu, show = entry.show] { (panelMenu.*show)(); });
     GameObject* icon = Node(runtime, "img_icon", button, CENTER, {0.0f, 30.0f}, {150.0f, 150.0f});
     AddImage(icon, entry.icon, Color::White(), false)->preserveAspect = true;
     GameObject* label = Node(runtime, "txt_name", button, {0.5f, 0.0f}, {0.0f, 64.0f}, {180.0f, 50.0f});
     // The button sprite is drawn light, so its label is dark; it follows a language switch.
-    TermText(label, entry.term, 26, TEXT_DARK)->bold = true;
+    engine::Text* name = TermText(label, entry.term, 26, TEXT_DARK);
+    name->bold = true;
+    ShrinkToFit(name);
     return button;
 }
 
 engine::Text* CountText(Runtime& runtime, std::string_view name, GameObject* button) {
     GameObject* count = Node(runtime, name, button, {0.5f, 0.0f}, {0.0f, 18.0f}, {180.0f, 36.0f});
-    return AddText(count, "", 24, TEXT_DARK);
+    return ShrinkToFit(AddText(count, "", 24, TEXT_DARK));
 }
 
 // A cover over a locked kind's button: taking the taps, it answers with the gifts still missing.
@@ -99,7 +102,7 @@ GameObject* LockCover(Runtime& runtime, std::string_view name, GameObject* butto
                       int lockIndex) {
     GameObject* cover = Stretched(runtime, name, button);
     AddImage(cover, "panel_dark", LOCK_TINT, true);
-    cover->AddComponent<engine::Button>()->onClick.AddListener(
+    ui_layout::Clickable(cover)->onClick.AddListener(
         [&panelMenu, lockIndex] { panelMenu.OnClickMenuBtnLock(lockIndex); });
     GameObject* lock = Node(runtime, "img_lock", cover, CENTER, {0.0f, 20.0f}, {110.0f, 110.0f});
     AddImage(lock, "icon_lock", Color::White(), false)->preserveAspect = true;
@@ -158,7 +161,9 @@ void BuildMenuButtons(Runtime& runtime, GameObject* panel, PanelMenu& panelMenu)
 
     GameObject* total =
         Node(runtime, "txt_totalMadeGiftCnt", object, {0.5f, 0.0f}, {0.0f, 45.0f}, {1400.0f, 60.0f});
-    menuBtns->txt_totalMadeGiftCnt = AddText(total, "", 32, TEXT_DARK);
+    // On a dark strip: its count is written in red, which reads on dark and not on the light panel.
+    AddImage(total, "panel_dark", READOUT_TINT, false);
+    menuBtns->txt_totalMadeGiftCnt = ShrinkToFit(AddText(total, "", 32, TEXT_LIGHT));
 }
 
 SantaReinforcement* BuildSantaPanel(Runtime& runtime, GameObject* panel) {
@@ -174,14 +179,19 @@ SantaReinforcement* BuildSantaPanel(Runtime& runtime, GameObject* panel) {
     santa->nowInfo = AddText(now, "", 52, TEXT_DARK);
     santa->nowInfo->bold = true;
     santa->nowInfo->alignment = engine::eTextAnchor::MiddleLeft;
+    ShrinkToFit(santa->nowInfo);
     GameObject* info = Node(runtime, "itemInfo", slot, {0.0f, 0.0f}, {560.0f, 100.0f}, {560.0f, 150.0f});
     santa->itemInfo = AddText(info, "", 38, TEXT_DARK);
     santa->itemInfo->alignment = engine::eTextAnchor::MiddleLeft;
+    ShrinkToFit(santa->itemInfo);
 
     GameObject* upgrade = Node(runtime, "btn_upgrade", slot, {1.0f, 0.5f}, {-230.0f, 0.0f}, {380.0f, 200.0f});
     AddImage(upgrade, "button", PLAIN_TINT, true);
-    TermText(Stretched(runtime, "Text", upgrade), UPGRADE_TERM, 48, TEXT_DARK)->bold = true;
-    auto* button = upgrade->AddComponent<engine::Button>();
+    engine::Text* upgradeLabel = TermText(Stretched(runtime, "Text", upgrade), UPGRADE_TERM, 48, TEXT_DARK);
+    upgradeLabel->bold = true;
+    ShrinkToFit(upgradeLabel);
+    // A successful upgrade sounds the click itself; a refused one stays silent.
+    auto* button = ui_layout::Pressable(upgrade);
     button->onPress.AddListener([santa] { santa->PointerDown(); });
     button->onRelease.AddListener([santa] { santa->PointerUp(); });
     button->onClick.AddListener([santa] { santa->OnClickUpgrade(); });
@@ -205,6 +215,7 @@ PanelMenu* BuildPanelMenu(Runtime& runtime, GameObject* root, MainMenu& mainMenu
     AddImage(title, "panel_dark", TITLE_TINT, false);
     panelMenu->txt_title = AddText(Stretched(runtime, "txt_title", title), "", 46, TEXT_LIGHT);
     panelMenu->txt_title->bold = true;
+    ShrinkToFit(panelMenu->txt_title);
     title->SetActive(false);
     panelMenu->_title = title;
 
@@ -213,14 +224,14 @@ PanelMenu* BuildPanelMenu(Runtime& runtime, GameObject* root, MainMenu& mainMenu
 
     GameObject* close = Node(runtime, "btn_menuOff", panel, {1.0f, 1.0f}, {-50.0f, -50.0f}, {90.0f, 90.0f});
     AddImage(close, "button_close", Color::White(), true);
-    close->AddComponent<engine::Button>()->onClick.AddListener([&mainMenu] { mainMenu.OnClickMenuOnOff(); });
+    ui_layout::Clickable(close)->onClick.AddListener([&mainMenu] { mainMenu.OnClickMenuOnOff(); });
     return panelMenu;
 }
 
 void BuildMenuOnButton(Runtime& runtime, GameObject* root, MainMenu& mainMenu) {
     GameObject* button = Node(runtime, "_menuOnBtn", root, BOTTOM_RIGHT, MENU_ON_POSITION, MENU_ON_SIZE);
     AddImage(button, "menu_open", Color::White(), true);
-    button->AddComponent<engine::Button>()->onClick.AddListener([&mainMenu] { mainMenu.OnClickMenuOnOff(); });
+    ui_layout::Clickable(button)->onClick.AddListener([&mainMenu] { mainMenu.OnClickMenuOnOff(); });
     mainMenu._menuOnBtn = button;
     mainMenu._exclamationMark = Mark(runtime, "_exclamationMark", button, 1.0f, MARK_TINT, "!");
     // The hint points at the button from above and bobs until the player has used the menu once.
@@ -241,6 +252,8 @@ void BuildMenuCanvas(Runtime& runtime) {
     canvas->referenceResolution = {1920.0f, 1080.0f};
     canvas->matchWidthOrHeight = 0.5f;
     canvas->sortingOrder = MENU_SORTING_ORDER;
+    // Scales like the UI root on every aspect: by height on screens narrower than 3:2.
+    root->AddComponent<CanvasResolution>();
     root->AddComponent<MainMenuUI>();
     auto* mainMenu = root->AddComponent<MainMenu>();
     root->AddComponent<CheckMenuBtnLock>();

@@ -41,10 +41,13 @@ constexpr float READOUT_WIDTH = 680.0f;
 constexpr Vec2 GOLD_PANEL_SIZE{READOUT_WIDTH, 100.0f};
 constexpr float GOLD_PANEL_Y = -30.0f;
 constexpr float LINE_HEIGHT = 54.0f;
+constexpr float LINE_MARGIN = 16.0f;
 
 constexpr Vec2 GAUGE_SIZE{760.0f, 56.0f};
 constexpr float GAUGE_Y = -150.0f;
 constexpr float LIGHT_SIZE = 44.0f;
+constexpr float COUNT_BACKING_WIDTH = 260.0f;
+constexpr float LEVEL_BACKING_WIDTH = 460.0f;
 constexpr float LIGHT_SPACING = 64.0f;
 
 constexpr std::array<Color, Fever::LEVEL_CNT> FILL_COLORS{{
@@ -79,9 +82,10 @@ engine::Text* AddText(GameObject* object, int fontSize, Color color, engine::eTe
 
 engine::Text* ReadoutLine(Runtime& runtime, std::string_view name, GameObject* parent, float y,
                           int fontSize) {
-    GameObject* line =
-        Node(runtime, name, parent, TOP_LEFT, TOP_LEFT, {READOUT_X + 16.0f, y}, {READOUT_WIDTH, LINE_HEIGHT});
-    return AddText(line, fontSize, TEXT_LIGHT, engine::eTextAnchor::MiddleLeft);
+    // Inside the backing, a margin in from its edges.
+    GameObject* line = Node(runtime, name, parent, TOP_LEFT, TOP_LEFT, {READOUT_X + LINE_MARGIN, y},
+                            {READOUT_WIDTH - 2 * LINE_MARGIN, LINE_HEIGHT});
+    return ui_layout::ShrinkToFit(AddText(line, fontSize, TEXT_LIGHT, engine::eTextAnchor::MiddleLeft));
 }
 
 void BuildReadouts(Runtime& runtime, GameObject* tap, Click& click, GoldPerSec& gps) {
@@ -94,6 +98,7 @@ void BuildReadouts(Runtime& runtime, GameObject* tap, Click& click, GoldPerSec& 
                             {READOUT_WIDTH - 130.0f, 90.0f});
     click.goldDisplay = AddText(gold, 52, TEXT_GOLD, engine::eTextAnchor::MiddleLeft);
     click.goldDisplay->bold = true;
+    ui_layout::ShrinkToFit(click.goldDisplay);
 
     const float below = GOLD_PANEL_Y - GOLD_PANEL_SIZE.y - 6.0f;
     // The smaller lines get a backing of their own so they read over snow and sky alike.
@@ -173,10 +178,18 @@ void BuildFever(Runtime& runtime, GameObject* tap) {
     fever->img_sliderFill->fillMethod = engine::eFillMethod::Horizontal;
     fever->img_sliderFill->SetFillAmount(0.0f);
 
-    GameObject* count = Stretched(runtime, "txt_levelUpNeedCnt", content);
-    fever->txt_levelUpNeedCnt = AddText(count, 34, TEXT_LIGHT, engine::eTextAnchor::MiddleCenter);
-    GameObject* coefficient = Node(runtime, "txt_coefficient", content, TOP_CENTER, {0.5f, 0.0f},
-                                   {0.0f, 8.0f}, {GAUGE_SIZE.x, 70.0f});
+    // The count and the level sit on dark backings of their own: the fill takes every colour from pale
+    // green to yellow, and the art behind the level is white snow.
+    GameObject* countBacking = Node(runtime, "CountBacking", content, CENTER, CENTER, {},
+                                    {COUNT_BACKING_WIDTH, GAUGE_SIZE.y - 8.0f});
+    AddImage(countBacking, "panel_dark", ui_layout::READOUT_TINT);
+    GameObject* count = Stretched(runtime, "txt_levelUpNeedCnt", countBacking);
+    fever->txt_levelUpNeedCnt =
+        ui_layout::ShrinkToFit(AddText(count, 34, TEXT_LIGHT, engine::eTextAnchor::MiddleCenter));
+    GameObject* levelBacking = Node(runtime, "LevelBacking", content, TOP_CENTER, {0.5f, 0.0f}, {0.0f, 10.0f},
+                                    {LEVEL_BACKING_WIDTH, 64.0f});
+    AddImage(levelBacking, "panel_dark", ui_layout::READOUT_TINT);
+    GameObject* coefficient = Stretched(runtime, "txt_coefficient", levelBacking);
     fever->txt_coefficient = AddText(coefficient, 44, TEXT_GOLD, engine::eTextAnchor::MiddleCenter);
     fever->txt_coefficient->bold = true;
     BuildFeverLights(runtime, content, *fever);

@@ -35,6 +35,15 @@ public:
     bool richText = true;
     bool bold = false;
 
+    // Best fit, as a UI toolkit's auto-size: whenever the text changes, the font size goes from the size
+    // set now down to `minSize` until every line fits the rectangle on its own line, as TextMetrics
+    // measures it. Call once the rectangle has its size.
+    void EnableBestFit(int minSize);
+    int BestFitMaxSize() const { return _bestFitMax; }
+    int BestFitMinSize() const { return _bestFitMin; }
+    // Fits again, for a rectangle that changed its size.
+    void Refit();
+
     const std::vector<TextRun>& Runs() const;
     // Changes whenever the shown text changes (its characters or `richText`), so renderers can keep their
     // textures while it stays the same.
@@ -44,6 +53,8 @@ private:
     void NoticeRichTextChange() const;
 
     std::string _text;
+    int _bestFitMax = 0;
+    int _bestFitMin = 0;
     mutable std::vector<TextRun> _runs;
     mutable bool _runsValid = false;
     mutable bool _runsRich = true;
