@@ -24,6 +24,9 @@ public:
     static constexpr std::string_view CLICK_TERM = "Click";
     static constexpr std::string_view ITEM_NAME_TERM = "Santa";
     static constexpr std::string_view CLICK_NAME_TERM = "SantaNextLv";
+    // "@" becomes gold per tap now and after the upgrade.
+    static constexpr std::string_view GPC_NEXT_TERM = "SantaGpcNext";
+    static constexpr std::string_view GPC_ARROW = " \u2192 ";
 
     void Init() override;
     // Press and release of the upgrade button.
@@ -39,6 +42,8 @@ public:
     engine::Image* img_slot = nullptr;
     engine::Text* itemInfo = nullptr;
     engine::Text* nowInfo = nullptr;
+    // Beside the level texts: what the next level gives, on a dark strip.
+    engine::Text* txt_gpcNext = nullptr;
     // Localization terms of Santa's display name and of the next-level label.
     std::string itemName{ITEM_NAME_TERM};
     std::string clickName{CLICK_NAME_TERM};
@@ -55,6 +60,7 @@ private:
     std::string clickStr;
     std::string itemNameStr;
     std::string clickNameStr;
+    std::string gpcNextStr;
     Save* _save = nullptr;
     bool isPointerDown = false;
     bool _upgradedByHold = false;

@@ -40,6 +40,9 @@ constexpr Vec2 MENU_BUTTON_SIZE{190.0f, 260.0f};
 constexpr float MENU_BUTTON_SPACING = 205.0f;
 constexpr float MENU_BUTTON_Y = 30.0f;
 constexpr Vec2 MARK_SIZE{60.0f, 60.0f};
+// Over the picture of a locked kind's button, above its name.
+constexpr Vec2 LOCK_SHADE_POSITION{0.0f, 44.0f};
+constexpr Vec2 LOCK_SHADE_SIZE{MENU_BUTTON_SIZE.x - 8.0f, 164.0f};
 constexpr std::string_view UPGRADE_TERM = "Upgrade";
 
 // A round mark in a button's upper corner.
@@ -100,11 +103,15 @@ engine::Text* CountText(Runtime& runtime, std::string_view name, GameObject* but
 // A cover over a locked kind's button: taking the taps, it answers with the gifts still missing.
 GameObject* LockCover(Runtime& runtime, std::string_view name, GameObject* button, PanelMenu& panelMenu,
                       int lockIndex) {
+    // The cover takes every tap on the button, but darkens only the picture: the kind's name and count
+    // below it stay readable.
     GameObject* cover = Stretched(runtime, name, button);
-    AddImage(cover, "panel_dark", LOCK_TINT, true);
+    AddImage(cover, "", Color{0.0f, 0.0f, 0.0f, 0.0f}, true);
+    GameObject* shade = Node(runtime, "img_shade", cover, CENTER, LOCK_SHADE_POSITION, LOCK_SHADE_SIZE);
+    AddImage(shade, "panel_dark", LOCK_TINT, false);
     ui_layout::Clickable(cover)->onClick.AddListener(
         [&panelMenu, lockIndex] { panelMenu.OnClickMenuBtnLock(lockIndex); });
-    GameObject* lock = Node(runtime, "img_lock", cover, CENTER, {0.0f, 20.0f}, {110.0f, 110.0f});
+    GameObject* lock = Node(runtime, "img_lock", cover, CENTER, {0.0f, 30.0f}, {110.0f, 110.0f});
     AddImage(lock, "icon_lock", Color::White(), false)->preserveAspect = true;
     return cover;
 }
@@ -185,6 +192,10 @@ SantaReinforcement* BuildSantaPanel(Runtime& runtime, GameObject* panel) {
     santa->itemInfo->alignment = engine::eTextAnchor::MiddleLeft;
     ShrinkToFit(santa->itemInfo);
 
+    GameObject* strip = Node(runtime, "img_gpcNext", object, CENTER, {0.0f, -188.0f}, {1000.0f, 56.0f});
+    AddImage(strip, "panel_dark", READOUT_TINT, false);
+    santa->txt_gpcNext = ShrinkToFit(AddText(Stretched(runtime, "txt_gpcNext", strip), "", 36, TEXT_LIGHT));
+
     GameObject* upgrade = Node(runtime, "btn_upgrade", slot, {1.0f, 0.5f}, {-230.0f, 0.0f}, {380.0f, 200.0f});
     AddImage(upgrade, "button", PLAIN_TINT, true);
     engine::Text* upgradeLabel = TermText(Stretched(runtime, "Text", upgrade), UPGRADE_TERM, 48, TEXT_DARK);
@@ -234,9 +245,9 @@ void BuildMenuOnButton(Runtime& runtime, GameObject* root, MainMenu& mainMenu) {
     ui_layout::Clickable(button)->onClick.AddListener([&mainMenu] { mainMenu.OnClickMenuOnOff(); });
     mainMenu._menuOnBtn = button;
     mainMenu._exclamationMark = Mark(runtime, "_exclamationMark", button, 1.0f, MARK_TINT, "!");
-    // The hint points at the button from above and bobs until the player has used the menu once.
+    // The hint points down at the button from above and bobs until the player has used the menu once.
     GameObject* finger =
-        Node(runtime, "_clickFingerOfMenuOnBtn", button, {0.5f, 1.0f}, {-30.0f, 90.0f}, {140.0f, 140.0f});
+        Node(runtime, "_clickFingerOfMenuOnBtn", button, {0.5f, 1.0f}, {-20.0f, 60.0f}, {140.0f, 140.0f});
     AddImage(finger, "finger_hint", Color::White(), false)->preserveAspect = true;
     auto* bob = finger->AddComponent<UIPosUpDown>();
     bob->_speed = 60.0f;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/engine/Animator.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Image.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/Text.h"
 #include "play/Click.h"
 #include "play/Fever.h"
+#include "play/GoldDetail.h"
 #include "play/GoldPerSec.h"
 #include "play/TextFader.h"
 #include "scene/Layout.h"
@@ -42,6 +44,7 @@ constexpr Vec2 GOLD_PANEL_SIZE{READOUT_WIDTH, 100.0f};
 constexpr float GOLD_PANEL_Y = -30.0f;
 constexpr float LINE_HEIGHT = 54.0f;
 constexpr float LINE_MARGIN = 16.0f;
+constexpr Vec2 DETAIL_SIZE{READOUT_WIDTH, 4 * LINE_HEIGHT + 24.0f};
 
 constexpr Vec2 GAUGE_SIZE{760.0f, 56.0f};
 constexpr float GAUGE_Y = -150.0f;
@@ -88,6 +91,23 @@ engine::Text* ReadoutLine(Runtime& runtime, std::string_view name, GameObject* p
     return ui_layout::ShrinkToFit(AddText(line, fontSize, TEXT_LIGHT, engine::eTextAnchor::MiddleLeft));
 }
 
+// Holding the gold panel shows the card under the read-outs; the panel is a control, so a tap on it earns
+// nothing.
+void BuildGoldDetail(Runtime& runtime, GameObject* panel) {
+    panel->GetComponent<engine::Image>()->raycastTarget = true;
+    auto* detail = panel->AddComponent<GoldDetail>();
+    engine::Button* button = ui_layout::Pressable(panel);
+    button->onPress.AddListener([detail] { detail->PointerDown(); });
+    button->onRelease.AddListener([detail] { detail->PointerUp(); });
+    GameObject* card =
+        Node(runtime, "_goldDetail", panel, {0.0f, 0.0f}, TOP_LEFT, {0.0f, -6.0f}, DETAIL_SIZE);
+    AddImage(card, "panel_dark", ui_layout::READOUT_TINT);
+    detail->txt_detail = ui_layout::ShrinkToFit(
+        AddText(Stretched(runtime, "txt_detail", card), 34, TEXT_LIGHT, engine::eTextAnchor::MiddleCenter));
+    detail->_card = card;
+    card->SetActive(false);
+}
+
 void BuildReadouts(Runtime& runtime, GameObject* tap, Click& click, GoldPerSec& gps) {
     GameObject* panel =
         Node(runtime, "GoldPanel", tap, TOP_LEFT, TOP_LEFT, {READOUT_X, GOLD_PANEL_Y}, GOLD_PANEL_SIZE);
@@ -99,6 +119,7 @@ void BuildReadouts(Runtime& runtime, GameObject* tap, Click& click, GoldPerSec& 
     click.goldDisplay = AddText(gold, 52, TEXT_GOLD, engine::eTextAnchor::MiddleLeft);
     click.goldDisplay->bold = true;
     ui_layout::ShrinkToFit(click.goldDisplay);
+    BuildGoldDetail(runtime, panel);
 
     const float below = GOLD_PANEL_Y - GOLD_PANEL_SIZE.y - 6.0f;
     // The smaller lines get a backing of their own so they read over snow and sky alike.

@@ -77,6 +77,9 @@ constexpr Vec2 OPTION_BUTTON_POSITION{-80.0f, -60.0f};
 constexpr engine::Color BUTTON_TINT = CONFIRM_TINT;
 constexpr engine::Color LINK_TINT = NEUTRAL_TINT;
 constexpr engine::Color WARN_TINT = CANCEL_TINT;
+constexpr Vec2 LANGUAGE_BUTTON_SIZE{460.0f, 120.0f};
+// The round mark left of the current language's button.
+constexpr float CURRENT_MARK_SIZE = 60.0f;
 
 // A settings button with its label.
 engine::Button* TermButton(Runtime& runtime, std::string_view name, GameObject* parent, Vec2 position,
@@ -189,9 +192,13 @@ GameObject* BuildLanguagePopup(Runtime& runtime, GameObject* layer, engine::Text
             continue;
         }
         const std::string code(language.code);
-        TermButton(runtime, "btn_" + code, dialog, {0.0f, y}, {460.0f, 120.0f}, BUTTON_TINT,
-                   language.nameTerm)
-            ->onClick.AddListener([popup, code] { popup->OnClickLanguage(code); });
+        engine::Button* button = TermButton(runtime, "btn_" + code, dialog, {0.0f, y}, LANGUAGE_BUTTON_SIZE,
+                                            BUTTON_TINT, language.nameTerm);
+        button->onClick.AddListener([popup, code] { popup->OnClickLanguage(code); });
+        GameObject* mark = Node(runtime, "img_current", &button->Owner(), {0.0f, 0.5f}, {-50.0f, 0.0f},
+                                {CURRENT_MARK_SIZE, CURRENT_MARK_SIZE});
+        AddImage(mark, "button_round", MARK_TINT, false);
+        popup->_currentMarks.emplace_back(code, mark);
         y -= 150.0f;
     }
     AddCloseButton(runtime, dialog, LANGUAGE_SIZE);

@@ -35,6 +35,7 @@ using engine::Vec2;
 using namespace ui_layout;
 
 constexpr std::string_view LOADING_TERM = "Loading";
+constexpr std::string_view TITLE_TERM = "GameTitle";
 
 constexpr Vec2 REFERENCE{1920.0f, 1080.0f};
 constexpr Vec2 READOUT_SIZE{260.0f, 76.0f};
@@ -146,8 +147,16 @@ Popups* BuildPopups(Runtime& runtime, GameObject* ui) {
 GameObject* BuildLoadingCover(Runtime& runtime, GameObject* ui) {
     GameObject* cover = Stretched(runtime, "_loadingBlind", ui);
     AddImage(cover, "", LOADING_TINT);
-    GameObject* text = Node(runtime, "txt_loading", cover, CENTER, {0.0f, -200.0f}, {1000.0f, 120.0f});
-    TermText(text, LOADING_TERM, 56, TEXT_LIGHT);
+    // The night sky of the town behind the game's title and its Santa.
+    AddImage(Stretched(runtime, "img_sky", cover), "background", engine::Color::White(), false);
+    GameObject* title = Node(runtime, "txt_title", cover, CENTER, {0.0f, 300.0f}, {1600.0f, 180.0f});
+    engine::Text* titleText = TermText(title, TITLE_TERM, 140, TEXT_GOLD);
+    titleText->bold = true;
+    ShrinkToFit(titleText);
+    GameObject* santa = Node(runtime, "img_santa", cover, CENTER, {0.0f, 10.0f}, {360.0f, 360.0f});
+    AddImage(santa, "icon_santa", engine::Color::White(), false)->preserveAspect = true;
+    GameObject* text = Node(runtime, "txt_loading", cover, CENTER, {0.0f, -260.0f}, {1000.0f, 120.0f});
+    ShrinkToFit(TermText(text, LOADING_TERM, 56, TEXT_LIGHT));
     return cover;
 }
 
