@@ -46,12 +46,14 @@ constexpr float LINE_HEIGHT = 54.0f;
 constexpr float LINE_MARGIN = 16.0f;
 constexpr Vec2 DETAIL_SIZE{READOUT_WIDTH, 4 * LINE_HEIGHT + 24.0f};
 
-constexpr Vec2 GAUGE_SIZE{760.0f, 56.0f};
-constexpr float GAUGE_Y = -150.0f;
-constexpr float LIGHT_SIZE = 44.0f;
-constexpr float COUNT_BACKING_WIDTH = 260.0f;
-constexpr float LEVEL_BACKING_WIDTH = 460.0f;
-constexpr float LIGHT_SPACING = 64.0f;
+// The gauge stands right of the read-outs and under the mana row, in the room every screen shape leaves
+// there from 4:3 to 19.5:9, so it covers neither a number nor the town.
+constexpr Vec2 GAUGE_SIZE{460.0f, 50.0f};
+constexpr Vec2 GAUGE_POSITION{READOUT_X + READOUT_WIDTH + 30.0f + GAUGE_SIZE.x * 0.5f, -178.0f};
+constexpr float LIGHT_SIZE = 40.0f;
+constexpr float COUNT_BACKING_WIDTH = 220.0f;
+constexpr float LEVEL_BACKING_WIDTH = 440.0f;
+constexpr float LIGHT_SPACING = 60.0f;
 
 constexpr std::array<Color, Fever::LEVEL_CNT> FILL_COLORS{{
     {0.55f, 0.82f, 0.55f, 1.0f},
@@ -157,7 +159,7 @@ void BuildFeverLights(Runtime& runtime, GameObject* content, Fever& fever) {
     for (int i = 0; i < Fever::MAX_LEVEL; ++i) {
         GameObject* socket =
             Node(runtime, "light_socket" + std::to_string(i), content, TOP_CENTER, CENTER,
-                 {firstX + LIGHT_SPACING * i, -GAUGE_SIZE.y - 40.0f}, {LIGHT_SIZE, LIGHT_SIZE});
+                 {firstX + LIGHT_SPACING * i, -GAUGE_SIZE.y - 34.0f}, {LIGHT_SIZE, LIGHT_SIZE});
         AddImage(socket, "fever_light_off", Color::White());
         GameObject* light = Stretched(runtime, "_lights" + std::to_string(i), socket);
         AddImage(light, "fever_light_on", Color::White());
@@ -172,7 +174,7 @@ void BuildFeverLights(Runtime& runtime, GameObject* content, Fever& fever) {
 
 void BuildFever(Runtime& runtime, GameObject* tap) {
     GameObject* feverObject =
-        Node(runtime, "Fever", tap, TOP_CENTER, TOP_CENTER, {0.0f, GAUGE_Y}, GAUGE_SIZE);
+        Node(runtime, "Fever", tap, TOP_LEFT, TOP_CENTER, GAUGE_POSITION, GAUGE_SIZE);
     auto* fever = feverObject->AddComponent<Fever>();
     fever->color_fillColorsToLevel = FILL_COLORS;
     fever->color_outLineToLevel = OUTLINE_COLORS;
@@ -180,7 +182,7 @@ void BuildFever(Runtime& runtime, GameObject* tap) {
     GameObject* content = Stretched(runtime, "_content", feverObject);
     fever->_content = content;
     GameObject* decoration = Node(runtime, "_feverObj", content, CENTER, CENTER, {0.0f, 10.0f},
-                                  {GAUGE_SIZE.x + 260.0f, GAUGE_SIZE.y + 150.0f});
+                                  {GAUGE_SIZE.x + 40.0f, GAUGE_SIZE.y + 100.0f});
     AddImage(decoration, "fever_decoration", Color::White());
     fever->anim_feverObj = decoration->AddComponent<engine::Animator>();
     fever->anim_feverObj->AddState("Pulse", PulseClip());
