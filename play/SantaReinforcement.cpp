@@ -61,8 +61,12 @@ void SantaReinforcement::UpdateUI() {
         const std::string values = now + std::string(GPC_ARROW) + next;
         txt_gpcNext->SetText(at == std::string::npos ? text + values : text.replace(at, 1, values));
     }
+    const bool canPay = _save->Teddy() >= cost;
     if (img_slot != nullptr) {
-        img_slot->color = _save->Teddy() >= cost ? affordable : standard;
+        img_slot->color = canPay ? affordable : standard;
+    }
+    if (img_upgrade != nullptr) {
+        img_upgrade->color = canPay ? UPGRADE_READY : UPGRADE_UNAFFORDABLE;
     }
 }
 

@@ -40,6 +40,10 @@ public:
 
     // Scene references and settings, set by the scene builder.
     engine::Image* img_slot = nullptr;
+    // The upgrade button's picture: greyed while the gold does not cover the price.
+    engine::Image* img_upgrade = nullptr;
+    static constexpr engine::Color UPGRADE_READY = engine::Color::White();
+    static constexpr engine::Color UPGRADE_UNAFFORDABLE{0.62f, 0.62f, 0.66f, 1.0f};
     engine::Text* itemInfo = nullptr;
     engine::Text* nowInfo = nullptr;
     // Beside the level texts: what the next level gives, on a dark strip.

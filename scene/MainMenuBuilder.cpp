@@ -19,6 +19,7 @@
 #include "screens/PanelMenu.h"
 #include "ui/CanvasResolution.h"
 #include "ui/UIPosUpDown.h"
+#include "ui/UIResizeToResolution.h"
 
 namespace {
 
@@ -40,6 +41,9 @@ constexpr Vec2 MENU_BUTTON_SIZE{190.0f, 260.0f};
 constexpr float MENU_BUTTON_SPACING = 205.0f;
 constexpr float MENU_BUTTON_Y = 30.0f;
 constexpr Vec2 MARK_SIZE{60.0f, 60.0f};
+constexpr Vec2 ICON_SIZE{150.0f, 150.0f};
+// On the panel's top edge, above the last button of the row rather than on its corner.
+constexpr Vec2 MENU_OFF_POSITION{-50.0f, -8.0f};
 // Over the picture of a locked kind's button, above its name.
 constexpr Vec2 LOCK_SHADE_POSITION{0.0f, 44.0f};
 constexpr Vec2 LOCK_SHADE_SIZE{MENU_BUTTON_SIZE.x - 8.0f, 164.0f};
@@ -60,12 +64,15 @@ struct MenuButtonEntry {
     std::string_view icon;
     std::string_view term;
     void (PanelMenu::*show)();
+    // The reindeer is drawn on a canvas with room for its jump, so its picture is enlarged to stand as
+    // tall as the other icons of the row.
+    float iconScale = 1.0f;
 };
 
 constexpr MenuButtonEntry SANTA_BUTTON{"btn_santa", "icon_santa", PanelMenu::SANTA_TERM,
                                        &PanelMenu::ShowSanta};
 constexpr MenuButtonEntry ALBA_BUTTON{"btn_alba", "alba_icon0", PanelMenu::ALBA_TERM, &PanelMenu::ShowAlba};
-constexpr MenuButtonEntry DEER_BUTTON{"btn_deer", "deer0", PanelMenu::DEER_TERM, &PanelMenu::ShowDeer};
+constexpr MenuButtonEntry DEER_BUTTON{"btn_deer", "deer0", PanelMenu::DEER_TERM, &PanelMenu::ShowDeer, 1.4f};
 constexpr MenuButtonEntry TREE_DECO_BUTTON{"btn_treeDeco", "treedeco0", PanelMenu::TREE_DECO_TERM,
                                            &PanelMenu::ShowTreeDeco};
 constexpr MenuButtonEntry INTERIOR_BUTTON{"btn_interior", "interior0", PanelMenu::INTERIOR_TERM,
@@ -85,7 +92,7 @@ GameObject* MenuButton(Runtime& runtime, GameObject* parent, PanelMenu& panelMen
     AddImage(button, "button", PLAIN_TINT, true);
     ui_layout::Clickable(button)->onClick.AddListener(
         [&panelMenu, show = entry.show] { (panelMenu.*show)(); });
-    GameObject* icon = Node(runtime, "img_icon", button, CENTER, {0.0f, 30.0f}, {150.0f, 150.0f});
+    GameObject* icon = Node(runtime, "img_icon", button, CENTER, {0.0f, 30.0f}, ICON_SIZE * entry.iconScale);
     AddImage(icon, entry.icon, Color::White(), false)->preserveAspect = true;
     GameObject* label = Node(runtime, "txt_name", button, {0.5f, 0.0f}, {0.0f, 64.0f}, {180.0f, 50.0f});
     // The button sprite is drawn light, so its label is dark; it follows a language switch.
@@ -128,6 +135,8 @@ struct LockableEntry {
 
 void BuildMenuButtons(Runtime& runtime, GameObject* panel, PanelMenu& panelMenu) {
     GameObject* object = Stretched(runtime, "MenuBtns", panel);
+    // The row is as wide as a 16:9 screen at the UI's height; narrower screens shrink it to fit.
+    object->AddComponent<UIResizeToResolution>();
     auto* menuBtns = object->AddComponent<MenuBtns>();
     panelMenu._menuBtns = menuBtns;
 
@@ -176,6 +185,7 @@ void BuildMenuButtons(Runtime& runtime, GameObject* panel, PanelMenu& panelMenu)
 SantaReinforcement* BuildSantaPanel(Runtime& runtime, GameObject* panel) {
     GameObject* object = Stretched(runtime, "_santaPanel", panel);
     object->SetActive(false);
+    object->AddComponent<UIResizeToResolution>();
     auto* santa = object->AddComponent<SantaReinforcement>();
 
     GameObject* slot = Node(runtime, "img_slot", object, CENTER, {0.0f, 0.0f}, {1500.0f, 300.0f});
@@ -197,7 +207,7 @@ SantaReinforcement* BuildSantaPanel(Runtime& runtime, GameObject* panel) {
     santa->txt_gpcNext = ShrinkToFit(AddText(Stretched(runtime, "txt_gpcNext", strip), "", 36, TEXT_LIGHT));
 
     GameObject* upgrade = Node(runtime, "btn_upgrade", slot, {1.0f, 0.5f}, {-230.0f, 0.0f}, {380.0f, 200.0f});
-    AddImage(upgrade, "button", PLAIN_TINT, true);
+    santa->img_upgrade = AddImage(upgrade, "button", PLAIN_TINT, true);
     engine::Text* upgradeLabel = TermText(Stretched(runtime, "Text", upgrade), UPGRADE_TERM, 48, TEXT_DARK);
     upgradeLabel->bold = true;
     ShrinkToFit(upgradeLabel);
@@ -233,7 +243,7 @@ PanelMenu* BuildPanelMenu(Runtime& runtime, GameObject* root, MainMenu& mainMenu
     BuildMenuButtons(runtime, panel, *panelMenu);
     panelMenu->_santaPanel = BuildSantaPanel(runtime, panel);
 
-    GameObject* close = Node(runtime, "btn_menuOff", panel, {1.0f, 1.0f}, {-50.0f, -50.0f}, {90.0f, 90.0f});
+    GameObject* close = Node(runtime, "btn_menuOff", panel, {1.0f, 1.0f}, MENU_OFF_POSITION, {90.0f, 90.0f});
     AddImage(close, "button_close", Color::White(), true);
     ui_layout::Clickable(close)->onClick.AddListener([&mainMenu] { mainMenu.OnClickMenuOnOff(); });
     return panelMenu;

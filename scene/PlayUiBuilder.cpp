@@ -173,8 +173,7 @@ void BuildFeverLights(Runtime& runtime, GameObject* content, Fever& fever) {
 }
 
 void BuildFever(Runtime& runtime, GameObject* tap) {
-    GameObject* feverObject =
-        Node(runtime, "Fever", tap, TOP_LEFT, TOP_CENTER, GAUGE_POSITION, GAUGE_SIZE);
+    GameObject* feverObject = Node(runtime, "Fever", tap, TOP_LEFT, TOP_CENTER, GAUGE_POSITION, GAUGE_SIZE);
     auto* fever = feverObject->AddComponent<Fever>();
     fever->color_fillColorsToLevel = FILL_COLORS;
     fever->color_outLineToLevel = OUTLINE_COLORS;

@@ -43,9 +43,11 @@ TEST_F(SantaReinforcementTest, ThePanelShowsTheNextUpgradeAndTintsTheSlotByAffor
     save().AddTeddy(99.0, false);
     RunSeconds(0.25);
     EXPECT_EQ(santa().img_slot->color, AssetPanel::STANDARD) << "99 gold does not cover 100";
+    EXPECT_EQ(santa().img_upgrade->color, SantaReinforcement::UPGRADE_UNAFFORDABLE);
     save().AddTeddy(1.0, false);
     RunSeconds(0.25);
     EXPECT_EQ(santa().img_slot->color, AssetPanel::AFFORDABLE) << "exactly the price is affordable";
+    EXPECT_EQ(santa().img_upgrade->color, SantaReinforcement::UPGRADE_READY);
 }
 
 TEST_F(SantaReinforcementTest, AnUpgradeWithExactlyThePriceLeavesNoGoldAndRaisesEverythingThatFollows) {

@@ -183,7 +183,12 @@ protected:
     void ExpectEveryTextFits(const std::string& where) {
         const std::vector<const engine::Text*> texts = ShownTexts();
         ASSERT_GE(texts.size(), 5u) << where;
+        const engine::Rect screen{0.0f, 0.0f, static_cast<float>(GetParam().width),
+                                  static_cast<float>(GetParam().height)};
         for (const engine::Text* text : texts) {
+            EXPECT_TRUE(Covers(screen, text->Rect()->ScreenRect()))
+                << where << ": " << PathOf(text->Owner()) << " \"" << text->GetText()
+                << "\" leaves the screen";
             const engine::Rect box = text->Rect()->LocalRect();
             const auto block = engine::TextMetrics::Lay(text->Runs(), static_cast<float>(text->fontSize),
                                                         text->bold, box.width);
