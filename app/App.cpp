@@ -11,10 +11,6 @@
 #include "app/ProcessSignals.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/script/ScriptRunner.h"
-#include "platform/sdl/SdlHost.h"
-#include "platform/services/DesktopLinkOpener.h"
-#include "platform/services/FileAnalytics.h"
-#include "platform/services/HttpWebTime.h"
 #include "platform/services/JsonLocalization.h"
 #include "platform/services/Settings.h"
 #include "platform/store/SqlitePreferences.h"
@@ -22,34 +18,8 @@
 namespace {
 
 constexpr const char* LANGUAGE_FILE = "language.json";
-constexpr const char* ANALYTICS_FILE = "analytics.jsonl";
 // Headless runs must not depend on the machine's locale, so they always start in English.
 constexpr const char* HEADLESS_LANGUAGE = "en";
-
-void ToStderr(std::string_view line) {
-    std::cerr << line << '\n';
-}
-
-// The game saves when it hears quit, so a run that ends without a `quit` step still sends one.
-void QuitIfRunning(script::ScriptHost& host) {
-    if (!host.GetRuntime().QuitRequested()) {
-        host.GetRuntime().Quit();
-        host.RunFrames(1);
-    }
-}
-
-// The real web time outlives the host, so the game's teardown may still cancel its requests, but its worker
-// must stop before the host's main-thread queue goes: this guard, made right after the host, sees to it.
-class StopWebTimeFirst {
-public:
-    explicit StopWebTimeFirst(services::HttpWebTime& webTime) : _webTime(webTime) {}
-    ~StopWebTimeFirst() { _webTime.Stop(); }
-    StopWebTimeFirst(const StopWebTimeFirst&) = delete;
-    StopWebTimeFirst& operator=(const StopWebTimeFirst&) = delete;
-
-private:
-    services::HttpWebTime& _webTime;
-};
 
 bool LoadSettings(const AppOptions& options, services::Settings& settings) {
     if (options.config.empty()) {
@@ -92,6 +62,18 @@ std::unique_ptr<DataDirectoryLock> PrepareDataDirectory(const AppOptions& option
 }
 
 }  // namespace
+
+void App::ToStderr(std::string_view line) {
+    std::cerr << line << '\n';
+}
+
+// The game saves when it hears quit, so a run that ends without a `quit` step still sends one.
+void App::QuitIfRunning(script::ScriptHost& host) {
+    if (!host.GetRuntime().QuitRequested()) {
+        host.GetRuntime().Quit();
+        host.RunFrames(1);
+    }
+}
 
 std::filesystem::path App::AssetsDirectory() {
     return std::filesystem::path(JW_SOURCE_DIR) / "assets";
@@ -163,44 +145,6 @@ int App::RunHeadless(const AppOptions& options, const std::optional<script::Scri
         startGame();
         host.RunSeconds(options.runSeconds);
     }
-    QuitIfRunning(host);
-    return code;
-}
-
-int App::RunWindowed(const AppOptions& options, const services::Settings& settings,
-                     const std::optional<script::Script>& script, script::ScriptRunner& runner,
-                     store::Preferences& prefs, GameSetup& setup, const std::filesystem::path& dataDir) {
-    sdl::SdlHostOptions windowOptions;
-    windowOptions.windowWidth = options.host.screenWidth;
-    windowOptions.windowHeight = options.host.screenHeight;
-    windowOptions.assetDir = AssetsDirectory();
-    windowOptions.fontPath = settings.fontPath;
-    windowOptions.frameStats = options.frameStats;
-    services::HttpWebTime webTime(settings.webHostUrl);
-    sdl::SdlHost host(windowOptions);
-    const StopWebTimeFirst stopWebTime(webTime);
-    engine::Runtime& runtime = host.GetRuntime();
-    // Before Open, so its warnings (no Korean font, no sound device) reach the player's terminal.
-    runtime.Log().AddSink(ToStderr);
-    std::string error;
-    if (!host.Open(error)) {
-        std::cerr << "jingleworks: " << error << '\n';
-        return EXIT_SETUP;
-    }
-    runtime.GetRandom().Seed(options.host.seed);
-    runtime.QuitWhenRaised(&ProcessSignals::QuitFlag());
-    services::DesktopLinkOpener links;
-    services::FileAnalytics analytics(dataDir / ANALYTICS_FILE, runtime.Clock(),
-                                      [](const std::string& line) { ToStderr(line); });
-    webTime.Start(runtime.MainQueue());
-    setup.UseOutsideServices(links, analytics, webTime);
-    const auto startGame = [&] { GameSetup::Start(runtime, options.scene); };
-    if (!script) {
-        startGame();
-        return host.RunInteractive();
-    }
-    runner.SetPreferences(&prefs);
-    const int code = runner.Run(*script, host, startGame);
     QuitIfRunning(host);
     return code;
 }
