@@ -155,7 +155,10 @@ GameObject* BuildLoadingCover(Runtime& runtime, GameObject* ui) {
     ShrinkToFit(titleText);
     GameObject* santa = Node(runtime, "img_santa", cover, CENTER, {0.0f, 10.0f}, {360.0f, 360.0f});
     AddImage(santa, "icon_santa", engine::Color::White(), false)->preserveAspect = true;
-    GameObject* text = Node(runtime, "txt_loading", cover, CENTER, {0.0f, -260.0f}, {1000.0f, 120.0f});
+    // On a dark backing: below the Santa the art is white snow.
+    GameObject* backing = Node(runtime, "img_loading", cover, CENTER, {0.0f, -260.0f}, {560.0f, 110.0f});
+    AddImage(backing, "panel_dark", READOUT_TINT, false);
+    GameObject* text = Stretched(runtime, "txt_loading", backing);
     ShrinkToFit(TermText(text, LOADING_TERM, 56, TEXT_LIGHT));
     return cover;
 }
