@@ -125,7 +125,12 @@ engine::Text* TermText(engine::GameObject* object, std::string_view term, int fo
 }
 
 engine::Text* ShrinkToFit(engine::Text* text) {
-    text->EnableBestFit(std::max(MIN_FONT_SIZE, text->fontSize / 2));
+    text->EnableBestFit(std::max(MIN_FONT_SIZE, text->fontSize / 2), true);
+    return text;
+}
+
+engine::Text* ShrinkToLine(engine::Text* text) {
+    text->EnableBestFit(std::max(MIN_FONT_SIZE, text->fontSize / 2), false);
     return text;
 }
 

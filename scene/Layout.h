@@ -86,10 +86,12 @@ engine::Text* AddText(engine::GameObject* object, std::string_view text, int fon
 // A text showing `term`, in the current language from now on: it follows every language switch.
 engine::Text* TermText(engine::GameObject* object, std::string_view term, int fontSize, engine::Color color,
                        engine::eTextAnchor alignment = engine::eTextAnchor::MiddleCenter);
-// Lets `text` shrink, down to half its size (never below MIN_FONT_SIZE), until each line fits its box on
-// its own line, whatever value or language it shows. Call after its size and style are set.
+// Lets `text` shrink, down to half its size (never below MIN_FONT_SIZE), until it fits its box wrapped at
+// its spaces, whatever value or language it shows. Call after its size and style are set.
 inline constexpr int MIN_FONT_SIZE = 16;
 engine::Text* ShrinkToFit(engine::Text* text);
+// The same for a read-out: it shrinks until each line stays on one line, never wrapping a number.
+engine::Text* ShrinkToLine(engine::Text* text);
 
 // A child filling `parent` less a margin on every side, with a text the game writes; it shrinks to fit.
 engine::Text* AddLabel(engine::Runtime& runtime, std::string_view name, engine::GameObject* parent,

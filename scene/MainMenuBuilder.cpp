@@ -104,7 +104,7 @@ GameObject* MenuButton(Runtime& runtime, GameObject* parent, PanelMenu& panelMen
 
 engine::Text* CountText(Runtime& runtime, std::string_view name, GameObject* button) {
     GameObject* count = Node(runtime, name, button, {0.5f, 0.0f}, {0.0f, 18.0f}, {180.0f, 36.0f});
-    return ShrinkToFit(AddText(count, "", 24, TEXT_DARK));
+    return ShrinkToLine(AddText(count, "", 24, TEXT_DARK));
 }
 
 // A cover over a locked kind's button: taking the taps, it answers with the gifts still missing.
@@ -179,7 +179,7 @@ void BuildMenuButtons(Runtime& runtime, GameObject* panel, PanelMenu& panelMenu)
         Node(runtime, "txt_totalMadeGiftCnt", object, {0.5f, 0.0f}, {0.0f, 45.0f}, {1400.0f, 60.0f});
     // On a dark strip: its count is written in red, which reads on dark and not on the light panel.
     AddImage(total, "panel_dark", READOUT_TINT, false);
-    menuBtns->txt_totalMadeGiftCnt = ShrinkToFit(AddText(total, "", 32, TEXT_LIGHT));
+    menuBtns->txt_totalMadeGiftCnt = ShrinkToLine(AddText(total, "", 32, TEXT_LIGHT));
 }
 
 SantaReinforcement* BuildSantaPanel(Runtime& runtime, GameObject* panel) {
@@ -204,7 +204,7 @@ SantaReinforcement* BuildSantaPanel(Runtime& runtime, GameObject* panel) {
 
     GameObject* strip = Node(runtime, "img_gpcNext", object, CENTER, {0.0f, -188.0f}, {1000.0f, 56.0f});
     AddImage(strip, "panel_dark", READOUT_TINT, false);
-    santa->txt_gpcNext = ShrinkToFit(AddText(Stretched(runtime, "txt_gpcNext", strip), "", 36, TEXT_LIGHT));
+    santa->txt_gpcNext = ShrinkToLine(AddText(Stretched(runtime, "txt_gpcNext", strip), "", 36, TEXT_LIGHT));
 
     GameObject* upgrade = Node(runtime, "btn_upgrade", slot, {1.0f, 0.5f}, {-230.0f, 0.0f}, {380.0f, 200.0f});
     santa->img_upgrade = AddImage(upgrade, "button", PLAIN_TINT, true);

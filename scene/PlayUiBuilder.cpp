@@ -90,7 +90,7 @@ engine::Text* ReadoutLine(Runtime& runtime, std::string_view name, GameObject* p
     // Inside the backing, a margin in from its edges.
     GameObject* line = Node(runtime, name, parent, TOP_LEFT, TOP_LEFT, {READOUT_X + LINE_MARGIN, y},
                             {READOUT_WIDTH - 2 * LINE_MARGIN, LINE_HEIGHT});
-    return ui_layout::ShrinkToFit(AddText(line, fontSize, TEXT_LIGHT, engine::eTextAnchor::MiddleLeft));
+    return ui_layout::ShrinkToLine(AddText(line, fontSize, TEXT_LIGHT, engine::eTextAnchor::MiddleLeft));
 }
 
 // Holding the gold panel shows the card under the read-outs; the panel is a control, so a tap on it earns
@@ -104,7 +104,7 @@ void BuildGoldDetail(Runtime& runtime, GameObject* panel) {
     GameObject* card =
         Node(runtime, "_goldDetail", panel, {0.0f, 0.0f}, TOP_LEFT, {0.0f, -6.0f}, DETAIL_SIZE);
     AddImage(card, "panel_dark", ui_layout::READOUT_TINT);
-    detail->txt_detail = ui_layout::ShrinkToFit(
+    detail->txt_detail = ui_layout::ShrinkToLine(
         AddText(Stretched(runtime, "txt_detail", card), 34, TEXT_LIGHT, engine::eTextAnchor::MiddleCenter));
     detail->_card = card;
     card->SetActive(false);
@@ -120,7 +120,7 @@ void BuildReadouts(Runtime& runtime, GameObject* tap, Click& click, GoldPerSec& 
                             {READOUT_WIDTH - 130.0f, 90.0f});
     click.goldDisplay = AddText(gold, 52, TEXT_GOLD, engine::eTextAnchor::MiddleLeft);
     click.goldDisplay->bold = true;
-    ui_layout::ShrinkToFit(click.goldDisplay);
+    ui_layout::ShrinkToLine(click.goldDisplay);
     BuildGoldDetail(runtime, panel);
 
     const float below = GOLD_PANEL_Y - GOLD_PANEL_SIZE.y - 6.0f;
@@ -207,7 +207,7 @@ void BuildFever(Runtime& runtime, GameObject* tap) {
     AddImage(countBacking, "panel_dark", ui_layout::READOUT_TINT);
     GameObject* count = Stretched(runtime, "txt_levelUpNeedCnt", countBacking);
     fever->txt_levelUpNeedCnt =
-        ui_layout::ShrinkToFit(AddText(count, 34, TEXT_LIGHT, engine::eTextAnchor::MiddleCenter));
+        ui_layout::ShrinkToLine(AddText(count, 34, TEXT_LIGHT, engine::eTextAnchor::MiddleCenter));
     GameObject* levelBacking = Node(runtime, "LevelBacking", content, TOP_CENTER, {0.5f, 0.0f}, {0.0f, 10.0f},
                                     {LEVEL_BACKING_WIDTH, 64.0f});
     AddImage(levelBacking, "panel_dark", ui_layout::READOUT_TINT);

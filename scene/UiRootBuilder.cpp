@@ -123,7 +123,7 @@ engine::Text* BuildReadout(Runtime& runtime, GameObject* ui, std::string_view pa
     AddImage(iconObject, icon, engine::Color::White(), false)->preserveAspect = true;
     GameObject* textObject = Node(runtime, textName, panel, {0.0f, 0.5f}, {iconSize + 6.0f + 90.0f, 0.0f},
                                   {170.0f, READOUT_SIZE.y});
-    return ShrinkToFit(AddText(textObject, "0", 40, TEXT_LIGHT, engine::eTextAnchor::MiddleLeft));
+    return ShrinkToLine(AddText(textObject, "0", 40, TEXT_LIGHT, engine::eTextAnchor::MiddleLeft));
 }
 
 // The popup layer draws its children in order: the dimmer first, so that every popup draws over it, then

@@ -15,9 +15,10 @@ void Text::SetText(std::string_view text) {
     Refit();
 }
 
-void Text::EnableBestFit(int minSize) {
+void Text::EnableBestFit(int minSize, bool wrap) {
     _bestFitMax = fontSize;
     _bestFitMin = minSize;
+    _bestFitWraps = wrap;
     Refit();
 }
 
@@ -30,7 +31,8 @@ void Text::Refit() {
         return;
     }
     const engine::Rect box = rect->LocalRect();
-    fontSize = TextMetrics::FittedSize(Runs(), _bestFitMax, _bestFitMin, {box.width, box.height}, bold);
+    fontSize = TextMetrics::FittedSize(Runs(), _bestFitMax, _bestFitMin, {box.width, box.height}, bold,
+                                       _bestFitWraps);
 }
 
 void Text::NoticeRichTextChange() const {

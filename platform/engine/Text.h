@@ -36,11 +36,12 @@ public:
     bool bold = false;
 
     // Best fit, as a UI toolkit's auto-size: whenever the text changes, the font size goes from the size
-    // set now down to `minSize` until every line fits the rectangle on its own line, as TextMetrics
-    // measures it. Call once the rectangle has its size.
-    void EnableBestFit(int minSize);
-    int BestFitMaxSize() const { return _bestFitMax; }
-    int BestFitMinSize() const { return _bestFitMin; }
+    // set now down to `minSize` until the text fits the rectangle, as TextMetrics measures it: wrapped at
+    // its spaces when `wrap`, else each line of it on one line (a read-out). Call once the rectangle has
+    // its size and the style is set.
+    void EnableBestFit(int minSize, bool wrap);
+    // Whether the text may wrap at its spaces to fit: false for a read-out under best fit.
+    bool WrapsToFit() const { return _bestFitWraps; }
     // Fits again, for a rectangle that changed its size.
     void Refit();
 
@@ -55,6 +56,7 @@ private:
     std::string _text;
     int _bestFitMax = 0;
     int _bestFitMin = 0;
+    bool _bestFitWraps = true;
     mutable std::vector<TextRun> _runs;
     mutable bool _runsValid = false;
     mutable bool _runsRich = true;

@@ -73,12 +73,14 @@ TextMetrics::Block TextMetrics::Lay(const std::vector<TextRun>& runs, float font
                                     float wrapWidth) {
     Block block;
     float x = 0.0f;
+    float lastWordEnd = 0.0f;  // spaces after a line's last word take no room
     float lineHeight = 0.0f;
     const auto endLine = [&] {
-        block.widest = std::max(block.widest, x);
+        block.widest = std::max(block.widest, lastWordEnd);
         block.height += lineHeight > 0.0f ? lineHeight : LINE_HEIGHT * fontSize;
         ++block.lines;
         x = 0.0f;
+        lastWordEnd = 0.0f;
         lineHeight = 0.0f;
     };
     for (const TextRun& run : runs) {
@@ -96,18 +98,21 @@ TextMetrics::Block TextMetrics::Lay(const std::vector<TextRun>& runs, float font
                 ++end;
             }
             const float word = Width(text.substr(at, end - at), size, bold);
-            if (x > 0.0f && x + word > wrapWidth) {
+            const bool wraps = wrapWidth > 0.0f;
+            if (wraps && x > 0.0f && x + word > wrapWidth) {
                 endLine();
             }
-            // A word wider than the line goes on in as many lines as it needs.
+            // A word wider than a whole line goes on over as many lines as it needs, as the window
+            // breaks it between characters.
             float rest = word;
-            while (rest > wrapWidth && wrapWidth > 0.0f) {
+            while (wraps && rest > wrapWidth) {
                 lineHeight = std::max(lineHeight, LINE_HEIGHT * size);
-                x = wrapWidth;
+                lastWordEnd = wrapWidth;
                 endLine();
                 rest -= wrapWidth;
             }
             x += rest;
+            lastWordEnd = x;
             lineHeight = std::max(lineHeight, LINE_HEIGHT * size);
             while (end < text.size() && text[end] == ' ') {
                 x += Width(" ", size, bold);
@@ -120,10 +125,10 @@ TextMetrics::Block TextMetrics::Lay(const std::vector<TextRun>& runs, float font
     return block;
 }
 
-int TextMetrics::FittedSize(const std::vector<TextRun>& runs, int fontSize, int minSize, Vec2 box,
-                            bool bold) {
+int TextMetrics::FittedSize(const std::vector<TextRun>& runs, int fontSize, int minSize, Vec2 box, bool bold,
+                            bool wrap) {
     for (int size = fontSize; size > minSize; --size) {
-        const Block block = Lay(runs, static_cast<float>(size), bold, box.x);
+        const Block block = Lay(runs, static_cast<float>(size), bold, wrap ? box.x : 0.0f);
         if (block.widest <= box.x && block.height <= box.y) {
             return size;
         }

@@ -42,6 +42,7 @@ using engine::Color;
 
 const fs::path SOURCE = JW_SOURCE_DIR;
 constexpr double LATE_GOLD = 1e47;
+constexpr int LATE_SANTA_LEVEL = 2200;
 // Body text needs 4.5:1; large bold text (at least this size in the 1080-high canvas) needs 3:1.
 constexpr double BODY_RATIO = 4.5;
 constexpr double LARGE_RATIO = 3.0;
@@ -137,7 +138,8 @@ protected:
         prefs.SetInt(SaveKey::SWidth, GetParam().width);
         prefs.SetInt(SaveKey::SHeight, GetParam().height);
         prefs.SetDouble(SaveKey::Teddy, LATE_GOLD);
-        prefs.SetInt(SaveKey::SantaLv, 5000);
+        // About the level that much gold buys: its price has as many digits as the gold.
+        prefs.SetInt(SaveKey::SantaLv, LATE_SANTA_LEVEL);
         for (int i = 0; i < AlbaConfig::ALBA_CNT; ++i) {
             prefs.SetInt(SaveKey::Indexed(SaveKey::AlbaLv, i), 150);
         }
@@ -190,8 +192,9 @@ protected:
                 << where << ": " << PathOf(text->Owner()) << " \"" << text->GetText()
                 << "\" leaves the screen";
             const engine::Rect box = text->Rect()->LocalRect();
+            // A read-out keeps each line on one line; other texts wrap, as the window wraps them.
             const auto block = engine::TextMetrics::Lay(text->Runs(), static_cast<float>(text->fontSize),
-                                                        text->bold, box.width);
+                                                        text->bold, text->WrapsToFit() ? box.width : 0.0f);
             EXPECT_LE(block.widest, box.width + SLACK) << where << ": " << PathOf(text->Owner()) << " \""
                                                        << text->GetText() << "\" at " << text->fontSize;
             EXPECT_LE(block.height, box.height + SLACK)
