@@ -53,6 +53,15 @@ void ConvertUnit::Init(const services::Localization& localization) {
 }
 
 std::string ConvertUnit::ConvertCash(double cash, int maxUnitCnt, bool bIncludeUnit) {
+    return Convert(cash, maxUnitCnt, bIncludeUnit, UnitCash);
+}
+
+std::string ConvertUnit::ConvertCashOnDark(double cash, int maxUnitCnt, bool bIncludeUnit) {
+    return Convert(cash, maxUnitCnt, bIncludeUnit, _bKoJaCn ? UnitCash : UnitCash_lightColor);
+}
+
+std::string ConvertUnit::Convert(double cash, int maxUnitCnt, bool bIncludeUnit,
+                                 std::span<const std::string> names) {
     Converted.clear();
     unitCount = 0;
     if (_bKoJaCn) {
@@ -62,7 +71,7 @@ std::string ConvertUnit::ConvertCash(double cash, int maxUnitCnt, bool bIncludeU
         if (cash > MAX_CASH_ko) {
             return std::string(MAX_CASH_TEXT);
         }
-        AppendGroups(cash, maxUnitCnt, ConvertValue_ko, ConvertDivideValue_ko);
+        AppendGroups(cash, maxUnitCnt, ConvertValue_ko, ConvertDivideValue_ko, names);
     } else {
         // Unlike the 10^4 grouping, the sign follows the zero here whatever bIncludeUnit says.
         if (cash < 1) {
@@ -71,7 +80,7 @@ std::string ConvertUnit::ConvertCash(double cash, int maxUnitCnt, bool bIncludeU
         if (cash > MAX_CASH_eng) {
             return std::string(MAX_CASH_TEXT);
         }
-        AppendGroups(cash, maxUnitCnt, ConvertValue_eng, ConvertDivideValue_eng);
+        AppendGroups(cash, maxUnitCnt, ConvertValue_eng, ConvertDivideValue_eng, names);
     }
     if (bIncludeUnit) {
         Converted += CurrencySign;
@@ -80,7 +89,7 @@ std::string ConvertUnit::ConvertCash(double cash, int maxUnitCnt, bool bIncludeU
 }
 
 void ConvertUnit::AppendGroups(double cash, int maxUnitCnt, std::span<const double> values,
-                               std::span<const double> reciprocals) {
+                               std::span<const double> reciprocals, std::span<const std::string> names) {
     // A unit counts only once the amount reaches it; the value-0 position takes any remainder and counts
     // even when it prints nothing. NaN reaches no position at all.
     for (size_t k = 0; k < values.size() && unitCount < maxUnitCnt; ++k) {
@@ -88,7 +97,7 @@ void ConvertUnit::AppendGroups(double cash, int maxUnitCnt, std::span<const doub
             const double v = std::floor(cash * reciprocals[k]);
             if (v != 0) {
                 AppendInteger(v);
-                Converted += UnitCash[k];
+                Converted += names[k];
             }
             ++unitCount;
             cash -= v * values[k];

@@ -45,6 +45,9 @@ public:
     // reads "0 "; past the top unit "Max Moeny"; NaN gives no digits. Main thread only: the conversion
     // works in shared static state.
     static std::string ConvertCash(double cash, int maxUnitCnt, bool bIncludeUnit);
+    // The same with the unit names in the light colour where they are coloured: for read-outs on dark
+    // backings, where the plain unit colour is too dark to read.
+    static std::string ConvertCashOnDark(double cash, int maxUnitCnt, bool bIncludeUnit);
 
     static bool IsKoJaCn() { return _bKoJaCn; }
     static const std::string& GetCurrencySign() { return CurrencySign; }
@@ -54,8 +57,10 @@ public:
     static const std::string& GetUnitCashLightColor(int k) { return UnitCash_lightColor.at(k); }
 
 private:
+    static std::string Convert(double cash, int maxUnitCnt, bool bIncludeUnit,
+                               std::span<const std::string> names);
     static void AppendGroups(double cash, int maxUnitCnt, std::span<const double> values,
-                             std::span<const double> reciprocals);
+                             std::span<const double> reciprocals, std::span<const std::string> names);
     static void AppendInteger(double v);
 
     static inline std::array<std::string, UnitCashLen_eng> UnitCash;

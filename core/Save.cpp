@@ -188,14 +188,22 @@ void Save::AllDel() {
 }
 
 double Save::SantaClick() const {
-    const double level = SantaLevel;
+    return SantaClickAt(SantaLevel);
+}
+
+double Save::SantaClickAt(int santaLevel) {
+    const double level = santaLevel;
     return 0.07 * level * std::pow(1.02, level) + level + 1.0;
 }
 
 double Save::GPCwithBuff() const {
+    return GPCwithBuffAt(SantaLevel);
+}
+
+double Save::GPCwithBuffAt(int santaLevel) const {
     // The tap bonus factor is a single-precision value in the balance, widened for the product.
     const float factor = 1.0f + static_cast<float>(_assetData->AlbaLv20BuffPercent()) * 0.01f;
-    return SantaClick() * static_cast<double>(factor);
+    return SantaClickAt(santaLevel) * static_cast<double>(factor);
 }
 
 double Save::SantaCost() const {

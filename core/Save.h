@@ -53,6 +53,8 @@ public:
     void SetGPS(double gps) { _gps = gps; }
     double SantaClick() const;
     double GPCwithBuff() const;
+    // Gold per tap with the buffs as they stand, were Santa at `santaLevel`: what an upgrade would give.
+    double GPCwithBuffAt(int santaLevel) const;
     double SantaCost() const;
     double GoldPerSec() const;
 
@@ -90,6 +92,7 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    static double SantaClickAt(int santaLevel);
     void ChangeTeddy(double change, bool saving);
     void FinishClearAll();
 

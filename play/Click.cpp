@@ -134,10 +134,10 @@ void Click::UpdateScreen() {
     }
     const services::Localization& localization = GameServices::Localization();
     if (goldDisplay != nullptr) {
-        goldDisplay->SetText(ConvertUnit::ConvertCash(save->Teddy(), 3, true));
+        goldDisplay->SetText(ConvertUnit::ConvertCashOnDark(save->Teddy(), 3, true));
     }
     if (gpc != nullptr) {
-        gpc->SetText(ConvertUnit::ConvertCash(GPC(), 2, false) + localization.Get(WON_PER_CLICK_TERM));
+        gpc->SetText(ConvertUnit::ConvertCashOnDark(GPC(), 2, false) + localization.Get(WON_PER_CLICK_TERM));
     }
     if (gpsScript != nullptr) {
         gpsScript->UpdateScreen();
@@ -151,7 +151,7 @@ engine::Process Click::UpdateFunc() {
             if (totalAssetsEarnedCost != nullptr) {
                 const double earned = save->GetAssetData().TotalEarnedPrice();
                 totalAssetsEarnedCost->SetText(GameServices::Localization().Get(TOTAL_EARNED_TERM) + " : " +
-                                               ConvertUnit::ConvertCash(earned, 3, true));
+                                               ConvertUnit::ConvertCashOnDark(earned, 3, true));
             }
         }
         UpdateScreen();

@@ -36,6 +36,6 @@ void GoldPerSec::UpdateScreen() {
     if (gpsDisplay == nullptr || save == nullptr) {
         return;
     }
-    gpsDisplay->SetText("+" + ConvertUnit::ConvertCash(save->GPS(), 3, false) +
+    gpsDisplay->SetText("+" + ConvertUnit::ConvertCashOnDark(save->GPS(), 3, false) +
                         GameServices::Localization().Get(PER_SEC_TERM));
 }

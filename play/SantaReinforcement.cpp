@@ -1,5 +1,6 @@
 #include "play/SantaReinforcement.h"
 
+#include "core/ConvertUnit.h"
 #include "core/GameServices.h"
 #include "core/Save.h"
 #include "platform/engine/Image.h"
@@ -16,6 +17,7 @@ void SantaReinforcement::Init() {
     clickStr = localization.Get(CLICK_TERM);
     itemNameStr = localization.Get(itemName);
     clickNameStr = localization.Get(clickName);
+    gpcNextStr = localization.Get(GPC_NEXT_TERM);
     _save = Save::Instance();
 }
 
@@ -51,8 +53,21 @@ void SantaReinforcement::UpdateUI() {
     if (nowInfo != nullptr) {
         nowInfo->SetText(itemNameStr + " Lv" + level);
     }
+    if (txt_gpcNext != nullptr) {
+        const std::string now = ConvertUnit::ConvertCashOnDark(_save->GPCwithBuff(), 2, true);
+        const std::string next =
+            ConvertUnit::ConvertCashOnDark(_save->GPCwithBuffAt(_save->SantaLevel + 1), 2, true);
+        std::string text = gpcNextStr;
+        const size_t at = text.find('@');
+        const std::string values = now + std::string(GPC_ARROW) + next;
+        txt_gpcNext->SetText(at == std::string::npos ? text + values : text.replace(at, 1, values));
+    }
+    const bool canPay = _save->Teddy() >= cost;
     if (img_slot != nullptr) {
-        img_slot->color = _save->Teddy() >= cost ? affordable : standard;
+        img_slot->color = canPay ? affordable : standard;
+    }
+    if (img_upgrade != nullptr) {
+        img_upgrade->color = canPay ? UPGRADE_READY : UPGRADE_UNAFFORDABLE;
     }
 }
 

@@ -25,6 +25,9 @@ public:
     static constexpr std::string_view CLICK_TERM = "Click";
     static constexpr std::string_view ITEM_NAME_TERM = "Santa";
     static constexpr std::string_view CLICK_NAME_TERM = "SantaNextLv";
+    // "@" becomes gold per tap now and after the upgrade.
+    static constexpr std::string_view GPC_NEXT_TERM = "SantaGpcNext";
+    static constexpr std::string_view GPC_ARROW = " \u2192 ";
 
     void Init() override;
     // Press and release of the upgrade button.
@@ -40,8 +43,14 @@ public:
 
     // Scene references and settings, set by the scene builder.
     engine::Image* img_slot = nullptr;
+    // The upgrade button's picture: greyed while the gold does not cover the price.
+    engine::Image* img_upgrade = nullptr;
+    static constexpr engine::Color UPGRADE_READY = engine::Color::White();
+    static constexpr engine::Color UPGRADE_UNAFFORDABLE{0.62f, 0.62f, 0.66f, 1.0f};
     engine::Text* itemInfo = nullptr;
     engine::Text* nowInfo = nullptr;
+    // Beside the level texts: what the next level gives, on a dark strip.
+    engine::Text* txt_gpcNext = nullptr;
     // Localization terms of Santa's display name and of the next-level label.
     std::string itemName{ITEM_NAME_TERM};
     std::string clickName{CLICK_NAME_TERM};
@@ -57,6 +66,7 @@ private:
     std::string clickStr;
     std::string itemNameStr;
     std::string clickNameStr;
+    std::string gpcNextStr;
     Save* _save = nullptr;
     HoldRepeat _hold{*this, HOLD_DELAY_SECONDS, HOLD_REPEAT_SECONDS};
     engine::ProcessHandle _refreshProcess;

@@ -71,7 +71,7 @@ GetGoldAds* BuildGoldOffer(Runtime& runtime, GameObject* ui) {
     // The animations move the picture inside the button's rectangle, which stays where it was put.
     GameObject* picture = Stretched(runtime, "img_offer", holder);
     AddImage(picture, "button_round", NEUTRAL_TINT, true);
-    holder->AddComponent<engine::Button>()->onClick.AddListener([getGoldAds] { getGoldAds->OnClickAds(); });
+    Clickable(holder)->onClick.AddListener([getGoldAds] { getGoldAds->OnClickAds(); });
     GameObject* coin = Node(runtime, "img_gold", picture, CENTER, {0.0f, 22.0f}, {110.0f, 110.0f});
     AddImage(coin, "coin", PLAIN_TINT, false)->preserveAspect = true;
     GameObject* ad = Node(runtime, "img_ads", picture, {1.0f, 1.0f}, {-30.0f, -30.0f}, {64.0f, 64.0f});
@@ -94,7 +94,7 @@ void BuildStoreButton(Runtime& runtime, GameObject* ui) {
     GameObject* object = Node(runtime, "btn_store", ui, {1.0f, 1.0f}, STORE_POSITION, STORE_SIZE);
     AddImage(object, "button", NEUTRAL_TINT, true);
     auto* store = object->AddComponent<StoreBtn>();
-    object->AddComponent<engine::Button>()->onClick.AddListener([store] { store->OnClickStore(); });
+    Clickable(object)->onClick.AddListener([store] { store->OnClickStore(); });
     TermLabel(runtime, "Text", object, STORE_TERM, 34, TEXT_DARK)->bold = true;
 }
 

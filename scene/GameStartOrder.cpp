@@ -73,8 +73,10 @@ TimeManager::StartOrder GameStartOrder() {
                 InitParticles,
                 // The boosters come here: the timed boosters and auto-sells resume from their end times.
                 InitWorld,
-                InitUiRoot,
+                // The prices before the UI root: its read-outs start refreshing as it comes up, and must
+                // never show a tap worth nothing.
                 RecomputePrices,
+                InitUiRoot,
                 // The story or tutorial comes here: the intro card or the tutorial check, whose end runs
                 // the offline reward and then the attendance check.
                 HideLoadingCover,

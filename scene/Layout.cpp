@@ -1,5 +1,6 @@
 #include "scene/Layout.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/engine/Button.h"
@@ -7,6 +8,8 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Runtime.h"
+#include "ui/ButtonClick.h"
+#include "ui/ButtonClickSound.h"
 #include "ui/Localize.h"
 #include "ui/RemovePopupBtn.h"
 
@@ -26,11 +29,17 @@ engine::GameObject* LabelNode(engine::Runtime& runtime, std::string_view name, e
     return object;
 }
 
-engine::Button* CornerButton(engine::Runtime& runtime, engine::GameObject* popup, engine::Vec2 popupSize,
-                             float margin) {
-    const engine::Vec2 corner{popupSize.x * 0.5f - CLOSE_BUTTON_SIZE.x * 0.5f - margin,
-                              popupSize.y * 0.5f - CLOSE_BUTTON_SIZE.y * 0.5f - margin};
-    return AddButton(runtime, "btn_close", popup, corner, CLOSE_BUTTON_SIZE, "button_close", CLOSE_TINT);
+engine::Button* PressableButton(engine::Runtime& runtime, std::string_view name, engine::GameObject* parent,
+                                engine::Vec2 position, engine::Vec2 size, std::string_view sprite,
+                                engine::Color tint) {
+    engine::GameObject* object = Node(runtime, name, parent, CENTER, position, size);
+    AddImage(object, sprite, tint);
+    return Pressable(object);
+}
+
+engine::Vec2 Corner(engine::Vec2 popupSize, float margin) {
+    return {popupSize.x * 0.5f - CLOSE_BUTTON_SIZE.x * 0.5f - margin,
+            popupSize.y * 0.5f - CLOSE_BUTTON_SIZE.y * 0.5f - margin};
 }
 
 }  // namespace
@@ -115,38 +124,64 @@ engine::Text* TermText(engine::GameObject* object, std::string_view term, int fo
     return text;
 }
 
+engine::Text* ShrinkToFit(engine::Text* text) {
+    text->EnableBestFit(std::max(MIN_FONT_SIZE, text->fontSize / 2), true);
+    return text;
+}
+
+engine::Text* ShrinkToLine(engine::Text* text) {
+    text->EnableBestFit(std::max(MIN_FONT_SIZE, text->fontSize / 2), false);
+    return text;
+}
+
 engine::Text* AddLabel(engine::Runtime& runtime, std::string_view name, engine::GameObject* parent,
                        std::string_view text, int fontSize, engine::Color color) {
-    return AddText(LabelNode(runtime, name, parent), text, fontSize, color);
+    return ShrinkToFit(AddText(LabelNode(runtime, name, parent), text, fontSize, color));
 }
 
 engine::Text* TermLabel(engine::Runtime& runtime, std::string_view name, engine::GameObject* parent,
                         std::string_view term, int fontSize, engine::Color color) {
-    return TermText(LabelNode(runtime, name, parent), term, fontSize, color);
+    return ShrinkToFit(TermText(LabelNode(runtime, name, parent), term, fontSize, color));
+}
+
+engine::Button* Pressable(engine::GameObject* object) {
+    auto* button = object->AddComponent<engine::Button>();
+    object->AddComponent<ButtonClick>();
+    return button;
+}
+
+engine::Button* Clickable(engine::GameObject* object) {
+    engine::Button* button = Pressable(object);
+    object->AddComponent<ButtonClickSound>();
+    return button;
 }
 
 engine::Button* AddButton(engine::Runtime& runtime, std::string_view name, engine::GameObject* parent,
                           engine::Vec2 position, engine::Vec2 size, std::string_view sprite,
                           engine::Color tint, std::string_view term) {
-    engine::GameObject* object = Node(runtime, name, parent, CENTER, position, size);
-    AddImage(object, sprite, tint);
-    auto* button = object->AddComponent<engine::Button>();
+    engine::Button* button = PressableButton(runtime, name, parent, position, size, sprite, tint);
+    button->Owner().AddComponent<ButtonClickSound>();
     if (!term.empty()) {
-        TermLabel(runtime, "Text", object, term, BUTTON_FONT_SIZE, TEXT_DARK)->bold = true;
+        engine::Text* label = TermLabel(runtime, "Text", &button->Owner(), term, BUTTON_FONT_SIZE, TEXT_DARK);
+        label->bold = true;
+        label->Refit();
     }
     return button;
 }
 
 engine::Button* AddCloseButton(engine::Runtime& runtime, engine::GameObject* popup, engine::Vec2 popupSize,
                                float margin) {
-    engine::Button* button = CornerButton(runtime, popup, popupSize, margin);
+    // The popup stack's close sounds through RemovePopupBtn itself, so it takes no second click sound.
+    engine::Button* button = PressableButton(runtime, "btn_close", popup, Corner(popupSize, margin),
+                                             CLOSE_BUTTON_SIZE, "button_close", CLOSE_TINT);
     button->Owner().AddComponent<RemovePopupBtn>();
     return button;
 }
 
 engine::Button* AddCloseButton(engine::Runtime& runtime, engine::GameObject* popup, engine::Vec2 popupSize,
                                std::function<void()> close) {
-    engine::Button* button = CornerButton(runtime, popup, popupSize, CLOSE_MARGIN);
+    engine::Button* button = AddButton(runtime, "btn_close", popup, Corner(popupSize, CLOSE_MARGIN),
+                                       CLOSE_BUTTON_SIZE, "button_close", CLOSE_TINT);
     button->onClick.AddListener(std::move(close));
     return button;
 }

@@ -28,10 +28,11 @@ inline constexpr engine::Color TEXT_GOLD{1.0f, 0.85f, 0.25f, 1.0f};   // gold am
 inline constexpr engine::Color TEXT_MUTED{0.6f, 0.6f, 0.6f, 1.0f};    // on the save-mode cover
 // Surfaces:
 inline constexpr engine::Color PANEL_TINT{1.0f, 0.97f, 0.92f, 1.0f};
-inline constexpr engine::Color READOUT_TINT{0.16f, 0.20f, 0.32f, 0.85f};
-inline constexpr engine::Color READOUT_BACKING_TINT{0.16f, 0.20f, 0.32f, 0.6f};
+// Behind numbers: opaque, so nothing of the world shows through the digits and unit names.
+inline constexpr engine::Color READOUT_TINT{0.10f, 0.12f, 0.22f, 1.0f};
+inline constexpr engine::Color READOUT_BACKING_TINT{0.10f, 0.12f, 0.22f, 1.0f};
 inline constexpr engine::Color NOTICE_TINT{0.10f, 0.12f, 0.20f, 0.88f};
-inline constexpr engine::Color TITLE_TINT{0.35f, 0.10f, 0.12f, 0.95f};
+inline constexpr engine::Color TITLE_TINT{0.35f, 0.10f, 0.12f, 1.0f};
 inline constexpr engine::Color TRACK_TINT{0.08f, 0.08f, 0.14f, 0.9f};
 inline constexpr engine::Color LOCK_TINT{0.10f, 0.10f, 0.16f, 0.86f};
 inline constexpr engine::Color LOADING_TINT = engine::Color::FromRgba8(22, 58, 44);
@@ -85,14 +86,28 @@ engine::Text* AddText(engine::GameObject* object, std::string_view text, int fon
 // A text showing `term`, in the current language from now on: it follows every language switch.
 engine::Text* TermText(engine::GameObject* object, std::string_view term, int fontSize, engine::Color color,
                        engine::eTextAnchor alignment = engine::eTextAnchor::MiddleCenter);
-// A child filling `parent` less a margin on every side, with a text the game writes.
+// Lets `text` shrink, down to half its size (never below MIN_FONT_SIZE), until it fits its box wrapped at
+// its spaces, whatever value or language it shows. Call after its size and style are set.
+inline constexpr int MIN_FONT_SIZE = 16;
+engine::Text* ShrinkToFit(engine::Text* text);
+// The same for a read-out: it shrinks until each line stays on one line, never wrapping a number.
+engine::Text* ShrinkToLine(engine::Text* text);
+
+// A child filling `parent` less a margin on every side, with a text the game writes; it shrinks to fit.
 engine::Text* AddLabel(engine::Runtime& runtime, std::string_view name, engine::GameObject* parent,
                        std::string_view text, int fontSize, engine::Color color);
 // The same showing `term` in the current language.
 engine::Text* TermLabel(engine::Runtime& runtime, std::string_view name, engine::GameObject* parent,
                         std::string_view term, int fontSize, engine::Color color);
 
-// A button with a sprite, a tint and, for a non-empty `term`, a centred bold label "Text" showing it.
+// What every control a player presses has: the button, its press scale and its click sound. Every
+// button of every screen is made through here or through AddButton, so none stays without an answer.
+engine::Button* Clickable(engine::GameObject* object);
+// The button and its press scale alone, for a button whose action plays its own sound when it succeeds.
+engine::Button* Pressable(engine::GameObject* object);
+
+// A button with a sprite, a tint and, for a non-empty `term`, a centred bold label "Text" showing it; it
+// scales while pressed and clicks (Clickable).
 engine::Button* AddButton(engine::Runtime& runtime, std::string_view name, engine::GameObject* parent,
                           engine::Vec2 position, engine::Vec2 size, std::string_view sprite,
                           engine::Color tint, std::string_view term = {});

@@ -19,7 +19,9 @@
 #include "screens/MainMenuUI.h"
 #include "screens/MenuBtns.h"
 #include "screens/PanelMenu.h"
+#include "ui/CanvasResolution.h"
 #include "ui/UIPosUpDown.h"
+#include "ui/UIResizeToResolution.h"
 
 namespace {
 
@@ -33,14 +35,20 @@ constexpr Vec2 BOTTOM_RIGHT{1.0f, 0.0f};
 
 // The menu sits on its own canvas under the UI root's, so popups, notices and the loading cover stay on top.
 constexpr int MENU_SORTING_ORDER = -1;
-constexpr Vec2 MENU_ON_SIZE{200.0f, 200.0f};
-constexpr Vec2 MENU_ON_POSITION{-140.0f, 140.0f};
+constexpr Vec2 MENU_ON_SIZE{190.0f, 190.0f};
+constexpr Vec2 MENU_ON_POSITION{-115.0f, 115.0f};
 constexpr float PANEL_HEIGHT = 440.0f;
 constexpr float PANEL_MARGIN = 20.0f;
 constexpr Vec2 MENU_BUTTON_SIZE{190.0f, 260.0f};
 constexpr float MENU_BUTTON_SPACING = 205.0f;
 constexpr float MENU_BUTTON_Y = 30.0f;
 constexpr Vec2 MARK_SIZE{60.0f, 60.0f};
+constexpr Vec2 ICON_SIZE{150.0f, 150.0f};
+// On the panel's top edge, above the last button of the row rather than on its corner.
+constexpr Vec2 MENU_OFF_POSITION{-50.0f, -8.0f};
+// Over the picture of a locked kind's button, above its name.
+constexpr Vec2 LOCK_SHADE_POSITION{0.0f, 44.0f};
+constexpr Vec2 LOCK_SHADE_SIZE{MENU_BUTTON_SIZE.x - 8.0f, 164.0f};
 constexpr std::string_view UPGRADE_TERM = "Upgrade";
 constexpr std::string_view BUFF_BOARD_TERM = "BuffBoard";
 
@@ -59,12 +67,15 @@ struct MenuButtonEntry {
     std::string_view icon;
     std::string_view term;
     void (PanelMenu::*show)();
+    // The reindeer is drawn on a canvas with room for its jump, so its picture is enlarged to stand as
+    // tall as the other icons of the row.
+    float iconScale = 1.0f;
 };
 
 constexpr MenuButtonEntry SANTA_BUTTON{"btn_santa", "icon_santa", PanelMenu::SANTA_TERM,
                                        &PanelMenu::ShowSanta};
 constexpr MenuButtonEntry ALBA_BUTTON{"btn_alba", "alba_icon0", PanelMenu::ALBA_TERM, &PanelMenu::ShowAlba};
-constexpr MenuButtonEntry DEER_BUTTON{"btn_deer", "deer0", PanelMenu::DEER_TERM, &PanelMenu::ShowDeer};
+constexpr MenuButtonEntry DEER_BUTTON{"btn_deer", "deer0", PanelMenu::DEER_TERM, &PanelMenu::ShowDeer, 1.4f};
 constexpr MenuButtonEntry TREE_DECO_BUTTON{"btn_treeDeco", "treedeco0", PanelMenu::TREE_DECO_TERM,
                                            &PanelMenu::ShowTreeDeco};
 constexpr MenuButtonEntry INTERIOR_BUTTON{"btn_interior", "interior0", PanelMenu::INTERIOR_TERM,
@@ -82,29 +93,35 @@ GameObject* MenuButton(Runtime& runtime, GameObject* parent, PanelMenu& panelMen
     const float x = (static_cast<float>(slot) - 4.0f) * MENU_BUTTON_SPACING;
     GameObject* button = Node(runtime, entry.name, parent, CENTER, {x, MENU_BUTTON_Y}, MENU_BUTTON_SIZE);
     AddImage(button, "button", PLAIN_TINT, true);
-    button->AddComponent<engine::Button>()->onClick.AddListener(
+    ui_layout::Clickable(button)->onClick.AddListener(
         [&panelMenu, show = entry.show] { (panelMenu.*show)(); });
-    GameObject* icon = Node(runtime, "img_icon", button, CENTER, {0.0f, 30.0f}, {150.0f, 150.0f});
+    GameObject* icon = Node(runtime, "img_icon", button, CENTER, {0.0f, 30.0f}, ICON_SIZE * entry.iconScale);
     AddImage(icon, entry.icon, Color::White(), false)->preserveAspect = true;
     GameObject* label = Node(runtime, "txt_name", button, {0.5f, 0.0f}, {0.0f, 64.0f}, {180.0f, 50.0f});
     // The button sprite is drawn light, so its label is dark; it follows a language switch.
-    TermText(label, entry.term, 26, TEXT_DARK)->bold = true;
+    engine::Text* name = TermText(label, entry.term, 26, TEXT_DARK);
+    name->bold = true;
+    ShrinkToFit(name);
     return button;
 }
 
 engine::Text* CountText(Runtime& runtime, std::string_view name, GameObject* button) {
     GameObject* count = Node(runtime, name, button, {0.5f, 0.0f}, {0.0f, 18.0f}, {180.0f, 36.0f});
-    return AddText(count, "", 24, TEXT_DARK);
+    return ShrinkToLine(AddText(count, "", 24, TEXT_DARK));
 }
 
 // A cover over a locked kind's button: taking the taps, it answers with the gifts still missing.
 GameObject* LockCover(Runtime& runtime, std::string_view name, GameObject* button, PanelMenu& panelMenu,
                       int lockIndex) {
+    // The cover takes every tap on the button, but darkens only the picture: the kind's name and count
+    // below it stay readable.
     GameObject* cover = Stretched(runtime, name, button);
-    AddImage(cover, "panel_dark", LOCK_TINT, true);
-    cover->AddComponent<engine::Button>()->onClick.AddListener(
+    AddImage(cover, "", Color{0.0f, 0.0f, 0.0f, 0.0f}, true);
+    GameObject* shade = Node(runtime, "img_shade", cover, CENTER, LOCK_SHADE_POSITION, LOCK_SHADE_SIZE);
+    AddImage(shade, "panel_dark", LOCK_TINT, false);
+    ui_layout::Clickable(cover)->onClick.AddListener(
         [&panelMenu, lockIndex] { panelMenu.OnClickMenuBtnLock(lockIndex); });
-    GameObject* lock = Node(runtime, "img_lock", cover, CENTER, {0.0f, 20.0f}, {110.0f, 110.0f});
+    GameObject* lock = Node(runtime, "img_lock", cover, CENTER, {0.0f, 30.0f}, {110.0f, 110.0f});
     AddImage(lock, "icon_lock", Color::White(), false)->preserveAspect = true;
     return cover;
 }
@@ -121,6 +138,8 @@ struct LockableEntry {
 
 void BuildMenuButtons(Runtime& runtime, GameObject* panel, PanelMenu& panelMenu) {
     GameObject* object = Stretched(runtime, "MenuBtns", panel);
+    // The row is as wide as a 16:9 screen at the UI's height; narrower screens shrink it to fit.
+    object->AddComponent<UIResizeToResolution>();
     auto* menuBtns = object->AddComponent<MenuBtns>();
     panelMenu._menuBtns = menuBtns;
 
@@ -161,12 +180,15 @@ void BuildMenuButtons(Runtime& runtime, GameObject* panel, PanelMenu& panelMenu)
 
     GameObject* total =
         Node(runtime, "txt_totalMadeGiftCnt", object, {0.5f, 0.0f}, {0.0f, 45.0f}, {1400.0f, 60.0f});
-    menuBtns->txt_totalMadeGiftCnt = AddText(total, "", 32, TEXT_DARK);
+    // On a dark strip: its count is written in red, which reads on dark and not on the light panel.
+    AddImage(total, "panel_dark", READOUT_TINT, false);
+    menuBtns->txt_totalMadeGiftCnt = ShrinkToLine(AddText(total, "", 32, TEXT_LIGHT));
 }
 
 SantaReinforcement* BuildSantaPanel(Runtime& runtime, GameObject* panel) {
     GameObject* object = Stretched(runtime, "_santaPanel", panel);
     object->SetActive(false);
+    object->AddComponent<UIResizeToResolution>();
     auto* santa = object->AddComponent<SantaReinforcement>();
 
     GameObject* slot = Node(runtime, "img_slot", object, CENTER, {0.0f, 0.0f}, {1500.0f, 300.0f});
@@ -177,14 +199,23 @@ SantaReinforcement* BuildSantaPanel(Runtime& runtime, GameObject* panel) {
     santa->nowInfo = AddText(now, "", 52, TEXT_DARK);
     santa->nowInfo->bold = true;
     santa->nowInfo->alignment = engine::eTextAnchor::MiddleLeft;
+    ShrinkToFit(santa->nowInfo);
     GameObject* info = Node(runtime, "itemInfo", slot, {0.0f, 0.0f}, {560.0f, 100.0f}, {560.0f, 150.0f});
     santa->itemInfo = AddText(info, "", 38, TEXT_DARK);
     santa->itemInfo->alignment = engine::eTextAnchor::MiddleLeft;
+    ShrinkToFit(santa->itemInfo);
+
+    GameObject* strip = Node(runtime, "img_gpcNext", object, CENTER, {0.0f, -188.0f}, {1000.0f, 56.0f});
+    AddImage(strip, "panel_dark", READOUT_TINT, false);
+    santa->txt_gpcNext = ShrinkToLine(AddText(Stretched(runtime, "txt_gpcNext", strip), "", 36, TEXT_LIGHT));
 
     GameObject* upgrade = Node(runtime, "btn_upgrade", slot, {1.0f, 0.5f}, {-230.0f, 0.0f}, {380.0f, 200.0f});
-    AddImage(upgrade, "button", PLAIN_TINT, true);
-    TermText(Stretched(runtime, "Text", upgrade), UPGRADE_TERM, 48, TEXT_DARK)->bold = true;
-    auto* button = upgrade->AddComponent<engine::Button>();
+    santa->img_upgrade = AddImage(upgrade, "button", PLAIN_TINT, true);
+    engine::Text* upgradeLabel = TermText(Stretched(runtime, "Text", upgrade), UPGRADE_TERM, 48, TEXT_DARK);
+    upgradeLabel->bold = true;
+    ShrinkToFit(upgradeLabel);
+    // A successful upgrade sounds the click itself; a refused one stays silent.
+    auto* button = ui_layout::Pressable(upgrade);
     button->onPress.AddListener([santa] { santa->PointerDown(); });
     button->onRelease.AddListener([santa] { santa->PointerUp(); });
     button->onClick.AddListener([santa] { santa->OnClickUpgrade(); });
@@ -211,6 +242,7 @@ PanelMenu* BuildPanelMenu(Runtime& runtime, GameObject* root, MainMenu& mainMenu
     AddImage(title, "panel_dark", TITLE_TINT, false);
     panelMenu->txt_title = AddText(Stretched(runtime, "txt_title", title), "", 46, TEXT_LIGHT);
     panelMenu->txt_title->bold = true;
+    ShrinkToFit(panelMenu->txt_title);
     title->SetActive(false);
     panelMenu->_title = title;
 
@@ -218,21 +250,21 @@ PanelMenu* BuildPanelMenu(Runtime& runtime, GameObject* root, MainMenu& mainMenu
     panelMenu->_santaPanel = BuildSantaPanel(runtime, panel);
     panelMenu->_albaPanel = BuildAlbaBuy(runtime, panel);
 
-    GameObject* close = Node(runtime, "btn_menuOff", panel, {1.0f, 1.0f}, {-50.0f, -50.0f}, {90.0f, 90.0f});
+    GameObject* close = Node(runtime, "btn_menuOff", panel, {1.0f, 1.0f}, MENU_OFF_POSITION, {90.0f, 90.0f});
     AddImage(close, "button_close", Color::White(), true);
-    close->AddComponent<engine::Button>()->onClick.AddListener([&mainMenu] { mainMenu.OnClickMenuOnOff(); });
+    ui_layout::Clickable(close)->onClick.AddListener([&mainMenu] { mainMenu.OnClickMenuOnOff(); });
     return panelMenu;
 }
 
 void BuildMenuOnButton(Runtime& runtime, GameObject* root, MainMenu& mainMenu) {
     GameObject* button = Node(runtime, "_menuOnBtn", root, BOTTOM_RIGHT, MENU_ON_POSITION, MENU_ON_SIZE);
     AddImage(button, "menu_open", Color::White(), true);
-    button->AddComponent<engine::Button>()->onClick.AddListener([&mainMenu] { mainMenu.OnClickMenuOnOff(); });
+    ui_layout::Clickable(button)->onClick.AddListener([&mainMenu] { mainMenu.OnClickMenuOnOff(); });
     mainMenu._menuOnBtn = button;
     mainMenu._exclamationMark = Mark(runtime, "_exclamationMark", button, 1.0f, MARK_TINT, "!");
-    // The hint points at the button from above and bobs until the player has used the menu once.
+    // The hint points down at the button from above and bobs until the player has used the menu once.
     GameObject* finger =
-        Node(runtime, "_clickFingerOfMenuOnBtn", button, {0.5f, 1.0f}, {-30.0f, 90.0f}, {140.0f, 140.0f});
+        Node(runtime, "_clickFingerOfMenuOnBtn", button, {0.5f, 1.0f}, {-20.0f, 60.0f}, {140.0f, 140.0f});
     AddImage(finger, "finger_hint", Color::White(), false)->preserveAspect = true;
     auto* bob = finger->AddComponent<UIPosUpDown>();
     bob->_speed = 60.0f;
@@ -248,6 +280,8 @@ void BuildMenuCanvas(Runtime& runtime) {
     canvas->referenceResolution = {1920.0f, 1080.0f};
     canvas->matchWidthOrHeight = 0.5f;
     canvas->sortingOrder = MENU_SORTING_ORDER;
+    // Scales like the UI root on every aspect: by height on screens narrower than 3:2.
+    root->AddComponent<CanvasResolution>();
     root->AddComponent<MainMenuUI>();
     auto* mainMenu = root->AddComponent<MainMenu>();
     root->AddComponent<CheckMenuBtnLock>();

@@ -9,8 +9,10 @@
 
 namespace {
 
-constexpr engine::Vec2 TOP_CENTER{0.5f, 1.0f};
-constexpr engine::Vec2 BOARD_POSITION{0.0f, -240.0f};
+// Just above the open menu panel: clear of the read-outs and the fever gauge at the top and of the
+// titles of the popups, which sit at their top edges.
+constexpr engine::Vec2 BOTTOM_CENTER{0.5f, 0.0f};
+constexpr engine::Vec2 BOARD_POSITION{0.0f, 540.0f};
 constexpr engine::Vec2 BOARD_SIZE{1200.0f, 120.0f};
 
 }  // namespace
@@ -18,7 +20,7 @@ constexpr engine::Vec2 BOARD_SIZE{1200.0f, 120.0f};
 void BuildMessageBoard(engine::Runtime& runtime, Popups& popups) {
     using namespace ui_layout;
     engine::GameObject* board =
-        Node(runtime, "_messageBoard", &popups.Owner(), TOP_CENTER, BOARD_POSITION, BOARD_SIZE);
+        Node(runtime, "_messageBoard", &popups.Owner(), BOTTOM_CENTER, BOARD_POSITION, BOARD_SIZE);
     board->SetActive(false);
     // A notice never blocks the game under it.
     AddImage(board, "panel_dark", NOTICE_TINT, false);

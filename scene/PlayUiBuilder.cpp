@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/engine/Animator.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Image.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/Text.h"
 #include "play/Click.h"
 #include "play/Fever.h"
+#include "play/GoldDetail.h"
 #include "play/GoldPerSec.h"
 #include "play/TextFader.h"
 #include "scene/ClickMissionBuilder.h"
@@ -42,11 +44,17 @@ constexpr float READOUT_WIDTH = 680.0f;
 constexpr Vec2 GOLD_PANEL_SIZE{READOUT_WIDTH, 100.0f};
 constexpr float GOLD_PANEL_Y = -30.0f;
 constexpr float LINE_HEIGHT = 54.0f;
+constexpr float LINE_MARGIN = 16.0f;
+constexpr Vec2 DETAIL_SIZE{READOUT_WIDTH, 4 * LINE_HEIGHT + 24.0f};
 
-constexpr Vec2 GAUGE_SIZE{760.0f, 56.0f};
-constexpr float GAUGE_Y = -150.0f;
-constexpr float LIGHT_SIZE = 44.0f;
-constexpr float LIGHT_SPACING = 64.0f;
+// The gauge stands right of the read-outs and under the mana row, in the room every screen shape leaves
+// there from 4:3 to 19.5:9, so it covers neither a number nor the town.
+constexpr Vec2 GAUGE_SIZE{460.0f, 50.0f};
+constexpr Vec2 GAUGE_POSITION{READOUT_X + READOUT_WIDTH + 30.0f + GAUGE_SIZE.x * 0.5f, -178.0f};
+constexpr float LIGHT_SIZE = 40.0f;
+constexpr float COUNT_BACKING_WIDTH = 220.0f;
+constexpr float LEVEL_BACKING_WIDTH = 440.0f;
+constexpr float LIGHT_SPACING = 60.0f;
 
 constexpr std::array<Color, Fever::LEVEL_CNT> FILL_COLORS{{
     {0.55f, 0.82f, 0.55f, 1.0f},
@@ -80,9 +88,27 @@ engine::Text* AddText(GameObject* object, int fontSize, Color color, engine::eTe
 
 engine::Text* ReadoutLine(Runtime& runtime, std::string_view name, GameObject* parent, float y,
                           int fontSize) {
-    GameObject* line =
-        Node(runtime, name, parent, TOP_LEFT, TOP_LEFT, {READOUT_X + 16.0f, y}, {READOUT_WIDTH, LINE_HEIGHT});
-    return AddText(line, fontSize, TEXT_LIGHT, engine::eTextAnchor::MiddleLeft);
+    // Inside the backing, a margin in from its edges.
+    GameObject* line = Node(runtime, name, parent, TOP_LEFT, TOP_LEFT, {READOUT_X + LINE_MARGIN, y},
+                            {READOUT_WIDTH - 2 * LINE_MARGIN, LINE_HEIGHT});
+    return ui_layout::ShrinkToLine(AddText(line, fontSize, TEXT_LIGHT, engine::eTextAnchor::MiddleLeft));
+}
+
+// Holding the gold panel shows the card under the read-outs; the panel is a control, so a tap on it earns
+// nothing.
+void BuildGoldDetail(Runtime& runtime, GameObject* panel) {
+    panel->GetComponent<engine::Image>()->raycastTarget = true;
+    auto* detail = panel->AddComponent<GoldDetail>();
+    engine::Button* button = ui_layout::Pressable(panel);
+    button->onPress.AddListener([detail] { detail->PointerDown(); });
+    button->onRelease.AddListener([detail] { detail->PointerUp(); });
+    GameObject* card =
+        Node(runtime, "_goldDetail", panel, {0.0f, 0.0f}, TOP_LEFT, {0.0f, -6.0f}, DETAIL_SIZE);
+    AddImage(card, "panel_dark", ui_layout::READOUT_TINT);
+    detail->txt_detail = ui_layout::ShrinkToLine(
+        AddText(Stretched(runtime, "txt_detail", card), 34, TEXT_LIGHT, engine::eTextAnchor::MiddleCenter));
+    detail->_card = card;
+    card->SetActive(false);
 }
 
 void BuildReadouts(Runtime& runtime, GameObject* tap, Click& click, GoldPerSec& gps) {
@@ -95,6 +121,8 @@ void BuildReadouts(Runtime& runtime, GameObject* tap, Click& click, GoldPerSec& 
                             {READOUT_WIDTH - 130.0f, 90.0f});
     click.goldDisplay = AddText(gold, 52, TEXT_GOLD, engine::eTextAnchor::MiddleLeft);
     click.goldDisplay->bold = true;
+    ui_layout::ShrinkToLine(click.goldDisplay);
+    BuildGoldDetail(runtime, panel);
 
     const float below = GOLD_PANEL_Y - GOLD_PANEL_SIZE.y - 6.0f;
     // The smaller lines get a backing of their own so they read over snow and sky alike.
@@ -132,7 +160,7 @@ void BuildFeverLights(Runtime& runtime, GameObject* content, Fever& fever) {
     for (int i = 0; i < Fever::MAX_LEVEL; ++i) {
         GameObject* socket =
             Node(runtime, "light_socket" + std::to_string(i), content, TOP_CENTER, CENTER,
-                 {firstX + LIGHT_SPACING * i, -GAUGE_SIZE.y - 40.0f}, {LIGHT_SIZE, LIGHT_SIZE});
+                 {firstX + LIGHT_SPACING * i, -GAUGE_SIZE.y - 34.0f}, {LIGHT_SIZE, LIGHT_SIZE});
         AddImage(socket, "fever_light_off", Color::White());
         GameObject* light = Stretched(runtime, "_lights" + std::to_string(i), socket);
         AddImage(light, "fever_light_on", Color::White());
@@ -146,8 +174,7 @@ void BuildFeverLights(Runtime& runtime, GameObject* content, Fever& fever) {
 }
 
 void BuildFever(Runtime& runtime, GameObject* tap) {
-    GameObject* feverObject =
-        Node(runtime, "Fever", tap, TOP_CENTER, TOP_CENTER, {0.0f, GAUGE_Y}, GAUGE_SIZE);
+    GameObject* feverObject = Node(runtime, "Fever", tap, TOP_LEFT, TOP_CENTER, GAUGE_POSITION, GAUGE_SIZE);
     auto* fever = feverObject->AddComponent<Fever>();
     fever->color_fillColorsToLevel = FILL_COLORS;
     fever->color_outLineToLevel = OUTLINE_COLORS;
@@ -155,7 +182,7 @@ void BuildFever(Runtime& runtime, GameObject* tap) {
     GameObject* content = Stretched(runtime, "_content", feverObject);
     fever->_content = content;
     GameObject* decoration = Node(runtime, "_feverObj", content, CENTER, CENTER, {0.0f, 10.0f},
-                                  {GAUGE_SIZE.x + 260.0f, GAUGE_SIZE.y + 150.0f});
+                                  {GAUGE_SIZE.x + 40.0f, GAUGE_SIZE.y + 100.0f});
     AddImage(decoration, "fever_decoration", Color::White());
     fever->anim_feverObj = decoration->AddComponent<engine::Animator>();
     fever->anim_feverObj->AddState("Pulse", PulseClip());
@@ -174,10 +201,18 @@ void BuildFever(Runtime& runtime, GameObject* tap) {
     fever->img_sliderFill->fillMethod = engine::eFillMethod::Horizontal;
     fever->img_sliderFill->SetFillAmount(0.0f);
 
-    GameObject* count = Stretched(runtime, "txt_levelUpNeedCnt", content);
-    fever->txt_levelUpNeedCnt = AddText(count, 34, TEXT_LIGHT, engine::eTextAnchor::MiddleCenter);
-    GameObject* coefficient = Node(runtime, "txt_coefficient", content, TOP_CENTER, {0.5f, 0.0f},
-                                   {0.0f, 8.0f}, {GAUGE_SIZE.x, 70.0f});
+    // The count and the level sit on dark backings of their own: the fill takes every colour from pale
+    // green to yellow, and the art behind the level is white snow.
+    GameObject* countBacking = Node(runtime, "CountBacking", content, CENTER, CENTER, {},
+                                    {COUNT_BACKING_WIDTH, GAUGE_SIZE.y - 8.0f});
+    AddImage(countBacking, "panel_dark", ui_layout::READOUT_TINT);
+    GameObject* count = Stretched(runtime, "txt_levelUpNeedCnt", countBacking);
+    fever->txt_levelUpNeedCnt =
+        ui_layout::ShrinkToLine(AddText(count, 34, TEXT_LIGHT, engine::eTextAnchor::MiddleCenter));
+    GameObject* levelBacking = Node(runtime, "LevelBacking", content, TOP_CENTER, {0.5f, 0.0f}, {0.0f, 10.0f},
+                                    {LEVEL_BACKING_WIDTH, 64.0f});
+    AddImage(levelBacking, "panel_dark", ui_layout::READOUT_TINT);
+    GameObject* coefficient = Stretched(runtime, "txt_coefficient", levelBacking);
     fever->txt_coefficient = AddText(coefficient, 44, TEXT_GOLD, engine::eTextAnchor::MiddleCenter);
     fever->txt_coefficient->bold = true;
     BuildFeverLights(runtime, content, *fever);

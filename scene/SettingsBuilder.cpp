@@ -14,7 +14,6 @@
 #include "platform/engine/Text.h"
 #include "platform/services/Localization.h"
 #include "scene/Layout.h"
-#include "ui/ButtonClickSound.h"
 #include "ui/CanvasResolution.h"
 #include "ui/LanguageList.h"
 #include "ui/LanguagePopup.h"
@@ -78,19 +77,19 @@ constexpr Vec2 OPTION_BUTTON_POSITION{-80.0f, -60.0f};
 constexpr engine::Color BUTTON_TINT = CONFIRM_TINT;
 constexpr engine::Color LINK_TINT = NEUTRAL_TINT;
 constexpr engine::Color WARN_TINT = CANCEL_TINT;
+constexpr Vec2 LANGUAGE_BUTTON_SIZE{460.0f, 120.0f};
+// The round mark left of the current language's button.
+constexpr float CURRENT_MARK_SIZE = 60.0f;
 
-// Every button of the settings clicks.
+// A settings button with its label.
 engine::Button* TermButton(Runtime& runtime, std::string_view name, GameObject* parent, Vec2 position,
                            Vec2 size, engine::Color tint, std::string_view term) {
-    engine::Button* button = AddButton(runtime, name, parent, position, size, "button", tint, term);
-    button->Owner().AddComponent<ButtonClickSound>();
-    return button;
+    return AddButton(runtime, name, parent, position, size, "button", tint, term);
 }
 
 void BuildSoundButton(Runtime& runtime, GameObject* panel, SettingPanel* setting) {
     engine::Button* button =
         AddButton(runtime, "btn_sound", panel, {-470.0f, 190.0f}, {380.0f, 120.0f}, "button", BUTTON_TINT);
-    button->Owner().AddComponent<ButtonClickSound>();
     button->onClick.AddListener([setting] { setting->OnClickSettingOption(SettingPanel::OPTION_SOUND); });
     GameObject* icon =
         Node(runtime, "img_sound", &button->Owner(), {0.0f, 0.5f}, {70.0f, 0.0f}, {90.0f, 90.0f});
@@ -143,9 +142,7 @@ void BuildLinksWindow(Runtime& runtime, GameObject* panel, SettingPanel* setting
             ->onClick.AddListener([setting, option = link.option] { setting->OnClickSettingOption(option); });
     }
     // Inside the setting panel, not on the stack of its own: closing it leaves the panel open.
-    AddCloseButton(runtime, window, LINKS_SIZE, [option] { option->OnClickClose(); })
-        ->Owner()
-        .AddComponent<ButtonClickSound>();
+    AddCloseButton(runtime, window, LINKS_SIZE, [option] { option->OnClickClose(); });
 
     constexpr float y = -170.0f;
     TermButton(runtime, "btn_links", panel, {-330.0f, y}, WIDE_BUTTON, LINK_TINT, LINKS_TERM)
@@ -195,9 +192,13 @@ GameObject* BuildLanguagePopup(Runtime& runtime, GameObject* layer, engine::Text
             continue;
         }
         const std::string code(language.code);
-        TermButton(runtime, "btn_" + code, dialog, {0.0f, y}, {460.0f, 120.0f}, BUTTON_TINT,
-                   language.nameTerm)
-            ->onClick.AddListener([popup, code] { popup->OnClickLanguage(code); });
+        engine::Button* button = TermButton(runtime, "btn_" + code, dialog, {0.0f, y}, LANGUAGE_BUTTON_SIZE,
+                                            BUTTON_TINT, language.nameTerm);
+        button->onClick.AddListener([popup, code] { popup->OnClickLanguage(code); });
+        GameObject* mark = Node(runtime, "img_current", &button->Owner(), {0.0f, 0.5f}, {-50.0f, 0.0f},
+                                {CURRENT_MARK_SIZE, CURRENT_MARK_SIZE});
+        AddImage(mark, "button_round", MARK_TINT, false);
+        popup->_currentMarks.emplace_back(code, mark);
         y -= 150.0f;
     }
     AddCloseButton(runtime, dialog, LANGUAGE_SIZE);
@@ -209,8 +210,7 @@ void BuildOptionButton(Runtime& runtime, GameObject* ui) {
         Node(runtime, "btn_option", ui, {1.0f, 1.0f}, OPTION_BUTTON_POSITION, OPTION_BUTTON_SIZE);
     AddImage(object, "icon_setting", engine::Color::White());
     auto* option = object->AddComponent<OptionBtn>();
-    auto* button = object->AddComponent<engine::Button>();
-    object->AddComponent<ButtonClickSound>();
+    auto* button = ui_layout::Clickable(object);
     button->onClick.AddListener([option] { option->OnClickSetting(); });
 }
 

@@ -41,6 +41,7 @@ using engine::Vec2;
 using namespace ui_layout;
 
 constexpr std::string_view LOADING_TERM = "Loading";
+constexpr std::string_view TITLE_TERM = "GameTitle";
 
 constexpr Vec2 REFERENCE{1920.0f, 1080.0f};
 constexpr Vec2 READOUT_SIZE{260.0f, 76.0f};
@@ -128,7 +129,7 @@ engine::Text* BuildReadout(Runtime& runtime, GameObject* ui, std::string_view pa
     AddImage(iconObject, icon, engine::Color::White(), false)->preserveAspect = true;
     GameObject* textObject = Node(runtime, textName, panel, {0.0f, 0.5f}, {iconSize + 6.0f + 90.0f, 0.0f},
                                   {170.0f, READOUT_SIZE.y});
-    return AddText(textObject, "0", 40, TEXT_LIGHT, engine::eTextAnchor::MiddleLeft);
+    return ShrinkToLine(AddText(textObject, "0", 40, TEXT_LIGHT, engine::eTextAnchor::MiddleLeft));
 }
 
 // The popup layer draws its children in order: the dimmer first, so that every popup draws over it, then
@@ -159,8 +160,19 @@ Popups* BuildPopups(Runtime& runtime, GameObject* ui) {
 GameObject* BuildLoadingCover(Runtime& runtime, GameObject* ui) {
     GameObject* cover = Stretched(runtime, "_loadingBlind", ui);
     AddImage(cover, "", LOADING_TINT);
-    GameObject* text = Node(runtime, "txt_loading", cover, CENTER, {0.0f, -200.0f}, {1000.0f, 120.0f});
-    TermText(text, LOADING_TERM, 56, TEXT_LIGHT);
+    // The night sky of the town behind the game's title and its Santa.
+    AddImage(Stretched(runtime, "img_sky", cover), "background", engine::Color::White(), false);
+    GameObject* title = Node(runtime, "txt_title", cover, CENTER, {0.0f, 300.0f}, {1600.0f, 180.0f});
+    engine::Text* titleText = TermText(title, TITLE_TERM, 140, TEXT_GOLD);
+    titleText->bold = true;
+    ShrinkToFit(titleText);
+    GameObject* santa = Node(runtime, "img_santa", cover, CENTER, {0.0f, 10.0f}, {360.0f, 360.0f});
+    AddImage(santa, "icon_santa", engine::Color::White(), false)->preserveAspect = true;
+    // On a dark backing: below the Santa the art is white snow.
+    GameObject* backing = Node(runtime, "img_loading", cover, CENTER, {0.0f, -260.0f}, {560.0f, 110.0f});
+    AddImage(backing, "panel_dark", READOUT_TINT, false);
+    GameObject* text = Stretched(runtime, "txt_loading", backing);
+    ShrinkToFit(TermText(text, LOADING_TERM, 56, TEXT_LIGHT));
     return cover;
 }
 

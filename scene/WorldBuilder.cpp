@@ -278,14 +278,15 @@ GameObject* BuildSpeechBalloon(Runtime& runtime, GameObject* parent) {
     auto* rect = root->AddComponent<engine::RectTransform>();
     // The balloon stands on its anchor point.
     rect->pivot = {0.5f, 0.0f};
-    rect->sizeDelta = {300.0f, 130.0f};
+    // Room for three lines of speech at the text's size.
+    rect->sizeDelta = {340.0f, 150.0f};
     engine::Image* image = ui_layout::AddImage(ui_layout::Stretched(runtime, "img_speechBalloon", root),
                                                BALLOON_LEFT_SPRITE, engine::Color::White(), false);
     GameObject* textObject = ui_layout::Stretched(runtime, "txt_speech", root);
     auto* textRect = textObject->GetComponent<engine::RectTransform>();
     textRect->sizeDelta = {-36.0f, -44.0f};
     textRect->anchoredPosition = {0.0f, 10.0f};
-    engine::Text* text = ui_layout::AddText(textObject, "", 26, ui_layout::TEXT_DARK);
+    engine::Text* text = ui_layout::ShrinkToFit(ui_layout::AddText(textObject, "", 26, ui_layout::TEXT_DARK));
     auto* balloon = root->AddComponent<SpeechBalloon>();
     balloon->SetParts(text, image);
     balloon->SetSprites(std::string(BALLOON_LEFT_SPRITE), std::string(BALLOON_RIGHT_SPRITE));

@@ -2,13 +2,17 @@
 // title says so.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Component.h"
 
 namespace engine {
+class GameObject;
 class Text;
-}
+}  // namespace engine
 
 class LanguagePopup : public engine::Component {
 public:
@@ -22,8 +26,11 @@ public:
 
     // Set by the scene builder.
     engine::Text* txt_settingTitle = nullptr;
+    // Beside each language button, by language code: the mark shown on the current language's only.
+    std::vector<std::pair<std::string, engine::GameObject*>> _currentMarks;
 
 protected:
     void OnEnable() override;
+    void ShowCurrentMark();
     void OnDisable() override;
 };

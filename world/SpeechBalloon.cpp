@@ -48,6 +48,7 @@ void SpeechBalloon::SetSprites(std::string left, std::string right) {
 void SpeechBalloon::SetBalloonInfo(std::string_view str, engine::Vec3 target, int albaIndex) {
     if (txt_speech != nullptr) {
         txt_speech->SetText(str);
+        txt_speech->color.a = 1.0f;
     }
     _targetPos = target;
     _checkTime = 0.0f;
@@ -60,8 +61,13 @@ void SpeechBalloon::SetBalloonInfo(std::string_view str, engine::Vec3 target, in
 
 void SpeechBalloon::Update() {
     _checkTime += static_cast<float>(GetRuntime().DeltaTime());
+    const float alpha = engine::Clamp01(ALPHA_AT_START - _checkTime);
     if (img_speechBalloon != nullptr) {
-        img_speechBalloon->color = {1.0f, 1.0f, 1.0f, engine::Clamp01(ALPHA_AT_START - _checkTime)};
+        img_speechBalloon->color = {1.0f, 1.0f, 1.0f, alpha};
+    }
+    // The words fade with their balloon, so no text hangs in the air after it.
+    if (txt_speech != nullptr) {
+        txt_speech->color.a = alpha;
     }
     StayAtTarget();
     if (_checkTime > SHOW_TIME) {

@@ -30,6 +30,8 @@ public:
     // The rectangle on screen in pixels, origin bottom left; for a world-space canvas, the bounds of the
     // projected corners.
     Rect ScreenRect() const;
+    // The rectangle in this element's own units, before any scale: what a text is laid out in.
+    Rect LocalRect() const { return ComputeFrame().local; }
     Canvas* GetCanvas() const;
 
 private:

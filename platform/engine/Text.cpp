@@ -1,5 +1,8 @@
 #include "platform/engine/Text.h"
 
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/TextMetrics.h"
+
 namespace engine {
 
 void Text::SetText(std::string_view text) {
@@ -9,6 +12,27 @@ void Text::SetText(std::string_view text) {
     _text.assign(text);
     _runsValid = false;
     ++_revision;
+    Refit();
+}
+
+void Text::EnableBestFit(int minSize, bool wrap) {
+    _bestFitMax = fontSize;
+    _bestFitMin = minSize;
+    _bestFitWraps = wrap;
+    Refit();
+}
+
+void Text::Refit() {
+    if (_bestFitMax <= 0) {
+        return;
+    }
+    const RectTransform* rect = Rect();
+    if (rect == nullptr) {
+        return;
+    }
+    const engine::Rect box = rect->LocalRect();
+    fontSize = TextMetrics::FittedSize(Runs(), _bestFitMax, _bestFitMin, {box.width, box.height}, bold,
+                                       _bestFitWraps);
 }
 
 void Text::NoticeRichTextChange() const {

@@ -35,6 +35,16 @@ public:
     bool richText = true;
     bool bold = false;
 
+    // Best fit, as a UI toolkit's auto-size: whenever the text changes, the font size goes from the size
+    // set now down to `minSize` until the text fits the rectangle, as TextMetrics measures it: wrapped at
+    // its spaces when `wrap`, else each line of it on one line (a read-out). Call once the rectangle has
+    // its size and the style is set.
+    void EnableBestFit(int minSize, bool wrap);
+    // Whether the text may wrap at its spaces to fit: false for a read-out under best fit.
+    bool WrapsToFit() const { return _bestFitWraps; }
+    // Fits again, for a rectangle that changed its size.
+    void Refit();
+
     const std::vector<TextRun>& Runs() const;
     // Changes whenever the shown text changes (its characters or `richText`), so renderers can keep their
     // textures while it stays the same.
@@ -44,6 +54,9 @@ private:
     void NoticeRichTextChange() const;
 
     std::string _text;
+    int _bestFitMax = 0;
+    int _bestFitMin = 0;
+    bool _bestFitWraps = true;
     mutable std::vector<TextRun> _runs;
     mutable bool _runsValid = false;
     mutable bool _runsRich = true;

@@ -149,9 +149,10 @@ TEST_F(ClickTest, TheReadoutsAndTheStoredGoldFollowWithinAFewTenthsOfASecond) {
     EXPECT_EQ(prefs.GetDouble(SaveKey::Teddy, -1.0), 0.0) << "a tap does not write the store itself";
     RunSeconds(0.35);
     EXPECT_EQ(prefs.GetDouble(SaveKey::Teddy, -1.0), 1234568.0);
-    // Gold with up to three units and the currency, gold per tap with two and none.
+    // Gold with up to three units and the currency, gold per tap with two and none; on their dark
+    // backings the unit names take the light colour.
     EXPECT_EQ(TextAt("UI/Click/GoldPanel/goldDisplay"),
-              "1<color=#45912F>M</color>234<color=#45912F>K</color>568G");
+              "1<color=#00FF00>M</color>234<color=#00FF00>K</color>568G");
     EXPECT_EQ(TextAt("UI/Click/gpc"), "1 G / tap");
     EXPECT_EQ(TextAt("UI/Click/gpsDisplay"), "+0 G per sec");
     EXPECT_EQ(TextAt("UI/Click/totalAssetsEarnedCost"), "Asset earnings : 0 G");

@@ -36,14 +36,18 @@ TEST_F(SantaReinforcementTest, ThePanelShowsTheNextUpgradeAndTintsTheSlotByAffor
     OpenSantaPanel();
     EXPECT_EQ(santa().nowInfo->GetText(), "Santa Lv0");
     EXPECT_EQ(santa().itemInfo->GetText(), "Cost: 100\nNext: Lv1 / tap power");
+    // Beside them, what the upgrade gives: 1 gold a tap now, 2.07 at level 1.
+    EXPECT_EQ(santa().txt_gpcNext->GetText(), "Gold per tap: 1G \u2192 2G");
     EXPECT_EQ(santa().img_slot->color, AssetPanel::STANDARD);
 
     save().AddTeddy(99.0, false);
     RunSeconds(0.25);
     EXPECT_EQ(santa().img_slot->color, AssetPanel::STANDARD) << "99 gold does not cover 100";
+    EXPECT_EQ(santa().img_upgrade->color, SantaReinforcement::UPGRADE_UNAFFORDABLE);
     save().AddTeddy(1.0, false);
     RunSeconds(0.25);
     EXPECT_EQ(santa().img_slot->color, AssetPanel::AFFORDABLE) << "exactly the price is affordable";
+    EXPECT_EQ(santa().img_upgrade->color, SantaReinforcement::UPGRADE_READY);
 }
 
 TEST_F(SantaReinforcementTest, AnUpgradeWithExactlyThePriceLeavesNoGoldAndRaisesEverythingThatFollows) {

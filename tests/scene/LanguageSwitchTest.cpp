@@ -106,7 +106,7 @@ TEST_F(LanguageSwitchTest, PopupsBuiltWithTheSceneFollowEverySwitch) {
          {{layer + "_saveModePopup/txt_message", "SaveMode_Message"}}},
         {"loading cover",
          [&] { Find("UI/_loadingBlind")->SetActive(true); },
-         {{"UI/_loadingBlind/txt_loading", "Loading"}}},
+         {{"UI/_loadingBlind/img_loading/txt_loading", "Loading"}}},
     };
     auto hideAll = [&] {
         popupMgr().PopupClean();

@@ -36,6 +36,19 @@ TEST_F(LanguagePopupTest, OffersOnlyTheLanguagesThePackageKnows) {
     EXPECT_EQ(Find(std::string(LANGUAGE_POPUP) + "/btn_ko"), nullptr);
 }
 
+TEST_F(LanguagePopupTest, MarksTheCurrentLanguageAndFollowsASwitch) {
+    StartAndInitUi();
+    OpenSettings();
+    Click(std::string(PANEL) + "/btn_language");
+    const std::string english = std::string(LANGUAGE_POPUP) + "/btn_en/img_current";
+    const std::string korean = std::string(LANGUAGE_POPUP) + "/btn_ko/img_current";
+    EXPECT_TRUE(Shown(english));
+    EXPECT_FALSE(Shown(korean));
+    Click(std::string(LANGUAGE_POPUP) + "/btn_ko");
+    EXPECT_FALSE(Shown(english));
+    EXPECT_TRUE(Shown(korean));
+}
+
 TEST_F(LanguagePopupTest, TitleSaysLanguageWhileOpenAndBackKeyReturnsToThePanel) {
     StartAndInitUi();
     OpenSettings();

@@ -39,6 +39,9 @@ protected:
     engine::Image* Picture(size_t i) {
         return Balloon(i)->Owner().FindChild("img_speechBalloon")->GetComponent<engine::Image>();
     }
+    engine::Text* Writing(size_t i) {
+        return Balloon(i)->Owner().FindChild("txt_speech")->GetComponent<engine::Text>();
+    }
     std::string Words(size_t i) {
         return Balloon(i)->Owner().FindChild("txt_speech")->GetComponent<engine::Text>()->GetText();
     }
@@ -75,7 +78,7 @@ TEST_F(SpeechBalloonContainerTest, WorkersSpeakFromALeftOrARightPointingBalloon)
     }
 }
 
-TEST_F(SpeechBalloonContainerTest, ABalloonStaysOpaqueThenFadesAndHidesAfterTwoSeconds) {
+TEST_F(SpeechBalloonContainerTest, ABalloonStaysOpaqueThenFadesWithItsWordsAndHidesAfterTwoSeconds) {
     container->ShowSpeechBalloon("hello", {0.0f, 0.0f, 0.0f}, 0);
     struct Step {
         double seconds;
@@ -89,6 +92,7 @@ TEST_F(SpeechBalloonContainerTest, ABalloonStaysOpaqueThenFadesAndHidesAfterTwoS
         RunSeconds(step.seconds - elapsed);
         elapsed = step.seconds;
         EXPECT_NEAR(Picture(0)->color.a, step.alpha, 0.02f) << step.seconds;
+        EXPECT_NEAR(Writing(0)->color.a, step.alpha, 0.02f) << "the words fade with it, " << step.seconds;
         EXPECT_EQ(Balloon(0)->Owner().ActiveSelf(), step.shown) << step.seconds;
     }
     RunSeconds(0.1);

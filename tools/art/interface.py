@@ -322,10 +322,12 @@ def fever_decoration():
 
 
 def finger_hint(s):
-    s.circle(120, 40, 30, "none", outline=YELLOW, width=8, opacity=0.8)
-    s.circle(120, 40, 48, "none", outline=YELLOW, width=5, opacity=0.45)
-    with s.group(translate=(0, 10)):
-        hand(s)
+    # Upside down: the hint stands above the menu button and its fingertip touches the button.
+    with s.group(translate=(0, 256), scale=(1, -1)):
+        s.circle(120, 40, 30, "none", outline=YELLOW, width=8, opacity=0.8)
+        s.circle(120, 40, 48, "none", outline=YELLOW, width=5, opacity=0.45)
+        with s.group(translate=(0, 10)):
+            hand(s)
 
 
 def touch_effect(s):
@@ -355,7 +357,6 @@ def menu_open(s):
     s.circle(128, 124, 112, RED, outline=GOLD, width=10)
     for y in (82, 124, 166):
         s.rect(70, y - 12, 116, 24, CREAM, rx=12, outline=False)
-    s.poly(star_points(200, 46, 30, 13), GOLD)
 
 
 # Panels and buttons are drawn light and neutral: the scene tints them, and a tint multiplies the colours.

@@ -1,6 +1,62 @@
 # Runs a windowed program in a virtual display, then checks its output and its screenshot.
-#   cmake -DCASE=host_demo|placeholder|first_minute -DPROGRAM=... -DCHECKER=... -DWORK_DIR=... [-DSCRIPT=...] -P RunWindowed.cmake
+#   cmake -DCASE=host_demo|placeholder|first_minute|screenshots -DPROGRAM=... -DCHECKER=... -DWORK_DIR=...
+#         [-DSCRIPT=...] [-DSCRIPT_AFTER=...] -P RunWindowed.cmake
 # Regions are in the PNG's top-left coordinates on the 1280x720 screen.
+# One run of the game in a virtual display big enough for the widest window; stops the test on a failure.
+function(jw_run_window screen script data)
+    execute_process(
+        COMMAND xvfb-run -a -s "-screen 0 1600x900x24" ${PROGRAM} --screen ${screen} --script ${script}
+            --data-dir ${data}
+        WORKING_DIRECTORY ${WORK_DIR}
+        RESULT_VARIABLE result
+        OUTPUT_VARIABLE output
+        ERROR_VARIABLE output
+        TIMEOUT 90)
+    message("${output}")
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "${script} at ${screen} exited with ${result}")
+    endif()
+endfunction()
+
+# Screenshots for a reviewer, left in the work folder: fresh, the fever at its top, late in the game, the
+# menu and the Santa panel in English at 16:9, and again after a restart in Korean; then the late game at
+# 4:3 and 19.5:9, each a new game, since the screen size is stored at the first start.
+if(CASE STREQUAL "screenshots")
+    file(REMOVE_RECURSE ${WORK_DIR})
+    file(MAKE_DIRECTORY ${WORK_DIR})
+    jw_run_window(1280x720 ${SCRIPT} ${WORK_DIR}/data)
+    jw_run_window(1280x720 ${SCRIPT_AFTER} ${WORK_DIR}/data)
+    foreach(shape 960x720 1560x720)
+        file(MAKE_DIRECTORY ${WORK_DIR}/${shape})
+        set(saved_dir ${WORK_DIR})
+        set(WORK_DIR ${saved_dir}/${shape})
+        jw_run_window(${shape} ${SCRIPT} ${WORK_DIR}/data)
+        jw_run_window(${shape} ${SCRIPT_AFTER} ${WORK_DIR}/data)
+        set(WORK_DIR ${saved_dir})
+    endforeach()
+    set(shots fresh fever_max late menu santa late_korean menu_korean santa_korean)
+    foreach(shot ${shots})
+        execute_process(COMMAND ${CHECKER} ${WORK_DIR}/${shot}.png --size 1280x720 --not-flat RESULT_VARIABLE checked)
+        if(NOT checked EQUAL 0)
+            message(FATAL_ERROR "${shot}.png is missing or shows nothing")
+        endif()
+    endforeach()
+    # The late game in Korean shows other texts than in English where the gold read-out stands.
+    execute_process(COMMAND ${CHECKER} ${WORK_DIR}/late_korean.png --differs ${WORK_DIR}/late.png 40,90,420,110 100
+        RESULT_VARIABLE checked)
+    if(NOT checked EQUAL 0)
+        message(FATAL_ERROR "late_korean.png does not show the Korean read-outs")
+    endif()
+    foreach(shape 960x720 1560x720)
+        execute_process(COMMAND ${CHECKER} ${WORK_DIR}/${shape}/late.png --size ${shape} --not-flat
+            RESULT_VARIABLE checked)
+        if(NOT checked EQUAL 0)
+            message(FATAL_ERROR "${shape}/late.png is missing or shows nothing")
+        endif()
+    endforeach()
+    return()
+endif()
+
 if(CASE STREQUAL "host_demo")
     set(command ${PROGRAM} ${WORK_DIR})
     set(expected "button clicked 1" "frame-stats: [0-9]+ frames, median [0-9.]+ ms, p99 [0-9.]+ ms")
