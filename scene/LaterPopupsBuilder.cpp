@@ -44,7 +44,6 @@ void BuildLaterPopups(Runtime& runtime, Popups& popups) {
     popups._albaReinforcementPopup = Placeholder(runtime, popups, "_albaReinforcementPopup", true);
     popups._adsCheckPopup = Placeholder(runtime, popups, "_adsCheckPopup", true);
     popups._getGoldAdsPopup = Placeholder(runtime, popups, "_getGoldAdsPopup", true);
-    popups._chainStorePopup = Placeholder(runtime, popups, "_chainStorePopup", true);
     popups._cloudSavePopup = Placeholder(runtime, popups, "_cloudSavePopup", false);
     popups._ratingPopup = Placeholder(runtime, popups, "_ratingPopup", true);
 }

@@ -12,6 +12,7 @@
 #include "platform/engine/Text.h"
 #include "play/SantaReinforcement.h"
 #include "scene/Layout.h"
+#include "scene/ShopsBuilder.h"
 #include "screens/CheckMenuBtnLock.h"
 #include "screens/MainMenu.h"
 #include "screens/MainMenuUI.h"
@@ -210,6 +211,7 @@ PanelMenu* BuildPanelMenu(Runtime& runtime, GameObject* root, MainMenu& mainMenu
 
     BuildMenuButtons(runtime, panel, *panelMenu);
     panelMenu->_santaPanel = BuildSantaPanel(runtime, panel);
+    BuildShops(runtime, panel, *panelMenu);
 
     GameObject* close = Node(runtime, "btn_menuOff", panel, {1.0f, 1.0f}, {-50.0f, -50.0f}, {90.0f, 90.0f});
     AddImage(close, "button_close", Color::White(), true);

@@ -11,6 +11,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Runtime.h"
 #include "scene/BlindMessageBuilder.h"
+#include "scene/ChainStorePopupBuilder.h"
 #include "scene/ConfirmPopupBuilder.h"
 #include "scene/ExitPanelBuilder.h"
 #include "scene/FunctionCheckPopupBuilder.h"
@@ -136,6 +137,7 @@ Popups* BuildPopups(Runtime& runtime, GameObject* ui) {
     BuildFunctionCheckPopup(runtime, *popups);
     BuildConfirmPopup(runtime, *popups);
     BuildLaterPopups(runtime, *popups);
+    BuildChainStorePopup(runtime, *popups);
     BuildExitPanel(runtime, *popups);
     BuildMessageBoard(runtime, *popups);
     BuildBlindMessage(runtime, *popups);
