@@ -22,13 +22,13 @@ using engine::Runtime;
 using engine::Vec2;
 using namespace ui_layout;
 
-constexpr Vec2 ROW_SIZE{660.0f, 160.0f};
+constexpr Vec2 ROW_SIZE{660.0f, 150.0f};
 constexpr float COLUMN_X = 340.0f;
-constexpr float FIRST_ROW_Y = 250.0f;
-constexpr float ROW_STEP = 170.0f;
+constexpr float FIRST_ROW_Y = 235.0f;
+constexpr float ROW_STEP = 160.0f;
 constexpr int ROWS_PER_COLUMN = 4;
-constexpr Vec2 ROW_BUTTON_SIZE{200.0f, 70.0f};
-constexpr Vec2 ROW_BUTTON_POS{ROW_SIZE.x * 0.5f - ROW_BUTTON_SIZE.x * 0.5f - 14.0f, -36.0f};
+constexpr Vec2 ROW_BUTTON_SIZE{170.0f, 60.0f};
+constexpr Vec2 ROW_BUTTON_POS{ROW_SIZE.x * 0.5f - ROW_BUTTON_SIZE.x * 0.5f - 14.0f, -40.0f};
 // The pictures of a store not bought yet are shown dimmed.
 constexpr Color NOT_PURCHASED_TINT{0.35f, 0.35f, 0.4f, 1.0f};
 constexpr std::string_view TITLE_TERM = "ChainStore";
@@ -47,7 +47,7 @@ engine::Image* Picture(Runtime& runtime, std::string_view name, GameObject* pare
 
 engine::Text* RowText(Runtime& runtime, std::string_view name, GameObject* parent, Vec2 position,
                       int fontSize) {
-    GameObject* object = Node(runtime, name, parent, {0.0f, 0.5f}, {0.0f, 0.5f}, position, {300.0f, 44.0f});
+    GameObject* object = Node(runtime, name, parent, {0.0f, 0.5f}, {0.0f, 0.5f}, position, {400.0f, 44.0f});
     return AddText(object, "", fontSize, TEXT_DARK, engine::eTextAnchor::MiddleLeft);
 }
 
@@ -68,7 +68,7 @@ ChainStoreItem* BuildRow(Runtime& runtime, GameObject* rows, int index) {
     GameObject* row = Node(runtime, Numbered("ChainStoreItem", index), rows, CENTER, position, ROW_SIZE);
     AddImage(row, "panel", Color::White(), false);
     auto* item = row->AddComponent<ChainStoreItem>();
-    item->txt_name = RowText(runtime, "txt_name", row, {250.0f, 44.0f}, 30);
+    item->txt_name = RowText(runtime, "txt_name", row, {250.0f, 45.0f}, 30);
     item->txt_name->bold = true;
 
     GameObject* notPurchased = Stretched(runtime, "_notPurchased", row);
@@ -79,8 +79,8 @@ ChainStoreItem* BuildRow(Runtime& runtime, GameObject* rows, int index) {
     item->_notPurchased = notPurchased;
 
     GameObject* before = Stretched(runtime, "_beforePurchase", row);
-    item->txt_price = RowText(runtime, "txt_price", before, {250.0f, 0.0f}, 24);
-    item->txt_description = RowText(runtime, "txt_description", before, {250.0f, -44.0f}, 24);
+    item->txt_price = RowText(runtime, "txt_price", before, {250.0f, 8.0f}, 24);
+    item->txt_description = RowText(runtime, "txt_description", before, {250.0f, -32.0f}, 24);
     item->btn_purchase = RowButton(runtime, "btn_purchase", before, NEUTRAL_TINT, PURCHASE_TERM);
     item->btn_purchase->onClick.AddListener([item] { item->OnClickPurchase(); });
     item->_beforePurchase = before;
@@ -90,9 +90,9 @@ ChainStoreItem* BuildRow(Runtime& runtime, GameObject* rows, int index) {
         Picture(runtime, "img_buildingIcon", purchased, 80.0f, {130.0f, 130.0f}, Color::White());
     item->img_santaIcon =
         Picture(runtime, "img_santaIcon", purchased, 190.0f, {80.0f, 80.0f}, Color::White());
-    GameObject* coin = Node(runtime, "img_coin", purchased, {0.0f, 0.5f}, {270.0f, -10.0f}, {44.0f, 44.0f});
+    GameObject* coin = Node(runtime, "img_coin", purchased, {0.0f, 0.5f}, {270.0f, 6.0f}, {44.0f, 44.0f});
     AddImage(coin, "coin", Color::White(), false);
-    item->txt_earned = RowText(runtime, "txt_earned", purchased, {300.0f, -10.0f}, 30);
+    item->txt_earned = RowText(runtime, "txt_earned", purchased, {300.0f, 6.0f}, 30);
     item->txt_earned->color = TEXT_GOLD;
     item->txt_earned->bold = true;
     item->btn_getEarned = RowButton(runtime, "btn_getEarned", purchased, CONFIRM_TINT, GET_EARNED_TERM);
@@ -117,7 +117,7 @@ void BuildChainStorePopup(Runtime& runtime, Popups& popups) {
     }
 
     GameObject* footer =
-        Node(runtime, "Footer", dialog, {0.5f, 0.0f}, {0.0f, 70.0f}, {PANEL_SIZE.x - 60.0f, 100.0f});
+        Node(runtime, "Footer", dialog, {0.5f, 0.0f}, {0.0f, 55.0f}, {PANEL_SIZE.x - 60.0f, 80.0f});
     GameObject* label =
         Node(runtime, "txt_totalLabel", footer, {0.0f, 0.5f}, {0.0f, 0.5f}, {20.0f, 0.0f}, {420.0f, 60.0f});
     TermText(label, TOTAL_TERM, 30, TEXT_DARK, engine::eTextAnchor::MiddleLeft);
@@ -127,7 +127,7 @@ void BuildChainStorePopup(Runtime& runtime, Popups& popups) {
     popup->txt_totalEarned->bold = true;
     engine::Button* getAll =
         AddButton(runtime, "btn_getAllEarned", footer, {(PANEL_SIZE.x - 60.0f) * 0.5f - 170.0f, 0.0f},
-                  {320.0f, 84.0f}, "button", CONFIRM_TINT, GET_ALL_TERM);
+                  {320.0f, 72.0f}, "button", CONFIRM_TINT, GET_ALL_TERM);
     getAll->Owner().AddComponent<ButtonClick>();
     getAll->Owner().AddComponent<ButtonClickSound>();
     getAll->onClick.AddListener([popup] { popup->GetAllChainStoreEarned(); });

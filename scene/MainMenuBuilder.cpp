@@ -211,11 +211,12 @@ PanelMenu* BuildPanelMenu(Runtime& runtime, GameObject* root, MainMenu& mainMenu
 
     BuildMenuButtons(runtime, panel, *panelMenu);
     panelMenu->_santaPanel = BuildSantaPanel(runtime, panel);
-    BuildShops(runtime, panel, *panelMenu);
 
     GameObject* close = Node(runtime, "btn_menuOff", panel, {1.0f, 1.0f}, {-50.0f, -50.0f}, {90.0f, 90.0f});
     AddImage(close, "button_close", Color::White(), true);
     close->AddComponent<engine::Button>()->onClick.AddListener([&mainMenu] { mainMenu.OnClickMenuOnOff(); });
+    // Last, so that a shop covers the menu's close button; each shop has its own.
+    BuildShops(runtime, panel, *panelMenu);
     return panelMenu;
 }
 

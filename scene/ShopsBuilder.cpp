@@ -26,15 +26,14 @@ using engine::Vec2;
 using namespace ui_layout;
 
 // A shop rises from the bottom of the menu panel over most of the screen, under the gold read-outs.
-constexpr Vec2 SHOP_SIZE{1880.0f, 900.0f};
-constexpr Vec2 ROW_SIZE{910.0f, 96.0f};
-constexpr float ROW_STEP = 102.0f;
+constexpr Vec2 SHOP_SIZE{1880.0f, 750.0f};
+constexpr Vec2 ROW_SIZE{910.0f, 80.0f};
+constexpr float ROW_STEP = 84.0f;
 constexpr float COLUMN_X = 462.0f;
-constexpr float FIRST_ROW_Y = SHOP_SIZE.y * 0.5f - 110.0f;
-constexpr int ROWS_PER_COLUMN = 7;
-constexpr Vec2 TRADE_BUTTON_SIZE{210.0f, 78.0f};
+constexpr float FIRST_ROW_Y = SHOP_SIZE.y * 0.5f - 105.0f;
+constexpr Vec2 TRADE_BUTTON_SIZE{190.0f, 66.0f};
 constexpr float TRADE_BUTTON_X = ROW_SIZE.x * 0.5f - TRADE_BUTTON_SIZE.x * 0.5f - 10.0f;
-constexpr int ROW_FONT_SIZE = 22;
+constexpr int ROW_FONT_SIZE = 20;
 constexpr int NAME_FONT_SIZE = 28;
 constexpr int FOOTER_FONT_SIZE = 25;
 constexpr Color OWNED_NAME{0.12f, 0.45f, 0.16f, 1.0f};
@@ -72,7 +71,7 @@ engine::Text* RowText(Runtime& runtime, std::string_view name, GameObject* row, 
 // An item's name, in the current language from now on.
 engine::Text* NameText(Runtime& runtime, std::string_view name, GameObject* row, std::string_view term,
                        Color color) {
-    engine::Text* text = TermText(RowPlace(runtime, name, row, 104.0f, 22.0f, 320.0f), term, NAME_FONT_SIZE,
+    engine::Text* text = TermText(RowPlace(runtime, name, row, 104.0f, 18.0f, 290.0f), term, NAME_FONT_SIZE,
                                   color, engine::eTextAnchor::MiddleLeft);
     text->bold = true;
     return text;
@@ -100,8 +99,10 @@ void BuildLock(Runtime& runtime, GameObject* row, AssetItem& item) {
 }
 
 AssetItem* BuildRow(Runtime& runtime, GameObject* rows, eAssetType type, int index) {
-    const int column = index / ROWS_PER_COLUMN;
-    const int line = index % ROWS_PER_COLUMN;
+    // Two columns, the left one taking the odd item.
+    const int rowsPerColumn = (AssetKinds::Of(type).count + 1) / 2;
+    const int column = index / rowsPerColumn;
+    const int line = index % rowsPerColumn;
     const Vec2 position{column == 0 ? -COLUMN_X : COLUMN_X,
                         FIRST_ROW_Y - ROW_STEP * static_cast<float>(line)};
     GameObject* row = Node(runtime, Numbered("AssetItem", index), rows, CENTER, position, ROW_SIZE);
@@ -113,13 +114,13 @@ AssetItem* BuildRow(Runtime& runtime, GameObject* rows, eAssetType type, int ind
     item->img_icon->preserveAspect = true;
     const std::string nameTerm = Numbered(AssetKinds::Of(type).name, index);
     item->txt_name = NameText(runtime, "txt_name", row, nameTerm, TEXT_DARK);
-    item->txt_oldprice = RowText(runtime, "txt_oldprice", row, 104.0f, -22.0f, 320.0f, ROW_FONT_SIZE);
-    item->txt_nowPrice = RowText(runtime, "txt_nowPrice", row, 430.0f, 22.0f, 250.0f, ROW_FONT_SIZE);
-    item->txt_giftBuff = RowText(runtime, "txt_giftBuff", row, 430.0f, -22.0f, 250.0f, ROW_FONT_SIZE);
+    item->txt_oldprice = RowText(runtime, "txt_oldprice", row, 104.0f, -18.0f, 290.0f, ROW_FONT_SIZE);
+    item->txt_nowPrice = RowText(runtime, "txt_nowPrice", row, 380.0f, 18.0f, 330.0f, ROW_FONT_SIZE);
+    item->txt_giftBuff = RowText(runtime, "txt_giftBuff", row, 380.0f, -18.0f, 330.0f, ROW_FONT_SIZE);
 
     engine::Button* buy = TradeButton(runtime, "btn_purchase", row, NEUTRAL_TINT, {});
     item->txt_oldPriceToPurchaseBtn =
-        AddLabel(runtime, "txt_oldPriceToPurchaseBtn", &buy->Owner(), "", 28, TEXT_DARK);
+        AddLabel(runtime, "txt_oldPriceToPurchaseBtn", &buy->Owner(), "", 24, TEXT_DARK);
     item->txt_oldPriceToPurchaseBtn->bold = true;
     buy->onClick.AddListener([item] { item->OnClickBuy(); });
 
@@ -145,7 +146,7 @@ engine::Text* FooterText(Runtime& runtime, std::string_view name, GameObject* fo
 
 void BuildFooter(Runtime& runtime, GameObject* panel, AssetBuy& shop, bool hasGiftBuff) {
     GameObject* footer =
-        Node(runtime, "Footer", panel, {0.5f, 0.0f}, {0.0f, 60.0f}, {SHOP_SIZE.x - 40.0f, 90.0f});
+        Node(runtime, "Footer", panel, {0.5f, 0.0f}, {0.0f, 55.0f}, {SHOP_SIZE.x - 40.0f, 80.0f});
     AddImage(footer, "panel_dark", Color{1.0f, 1.0f, 1.0f, 0.25f}, false);
     shop.txt_oldTotalPrice = FooterText(runtime, "txt_oldTotalPrice", footer, 20.0f);
     shop.txt_nowTotalPrice = FooterText(runtime, "txt_nowTotalPrice", footer, 420.0f);
@@ -155,7 +156,7 @@ void BuildFooter(Runtime& runtime, GameObject* panel, AssetBuy& shop, bool hasGi
     }
     engine::Button* sellAll =
         AddButton(runtime, "btn_allSell", footer, {(SHOP_SIZE.x - 40.0f) * 0.5f - 130.0f, 0.0f},
-                  {240.0f, 76.0f}, "button", CANCEL_TINT, ALL_SELL_TERM);
+                  {240.0f, 68.0f}, "button", CANCEL_TINT, ALL_SELL_TERM);
     sellAll->Owner().AddComponent<ButtonClick>();
     sellAll->Owner().AddComponent<ButtonClickSound>();
     sellAll->onClick.AddListener([&shop] { shop.OnClickAllSell(); });
@@ -168,8 +169,8 @@ AssetBuy* BuildShop(Runtime& runtime, GameObject* menuPanel, const ShopEntry& en
     panel->SetActive(false);
     AddImage(panel, "panel", PANEL_TINT, true);
     auto* shop = panel->AddComponent<AssetBuy>(entry.type);
-    GameObject* title = Node(runtime, "txt_title", panel, {0.5f, 1.0f}, {0.0f, -45.0f}, {900.0f, 70.0f});
-    TermText(title, kind.name, 46, TEXT_DARK)->bold = true;
+    GameObject* title = Node(runtime, "txt_title", panel, {0.5f, 1.0f}, {0.0f, -38.0f}, {900.0f, 56.0f});
+    TermText(title, kind.name, 40, TEXT_DARK)->bold = true;
     AddCloseButton(runtime, panel, SHOP_SIZE);
 
     GameObject* rows = Stretched(runtime, entry.rowsName, panel);

@@ -226,7 +226,7 @@ constexpr Vec2 HAPPINESS_SIZE{0.6f, 0.6f};
 constexpr Vec2 GIFT_SIZE{0.7f, 0.7f};
 // One gauge for each worker; the gauges stand over the figures on the world canvas.
 constexpr int GIFT_GAGE_CNT = AlbaConfig::ALBA_CNT;
-constexpr Vec2 GIFT_GAGE_SIZE{150.0f, 150.0f};
+constexpr Vec2 GIFT_GAGE_SIZE{96.0f, 96.0f};
 constexpr float COIN_POPUP_SECONDS = 0.9f;
 constexpr std::string_view GIFT_GAGE_BACK_SPRITE = "button_round";
 
@@ -365,11 +365,11 @@ GameObject* BuildGiftGage(Runtime& runtime, GameObject* parent) {
     gage->img_fill->type = engine::eImageType::Filled;
     gage->img_fill->fillMethod = engine::eFillMethod::Radial360;
     gage->img_fill->fillAmount = 0.0f;
-    GameObject* count = ui_layout::Node(runtime, "txt_collectableGiftCnt", root, {0.5f, 0.0f}, {0.0f, -22.0f},
-                                        {220.0f, 44.0f});
+    GameObject* count = ui_layout::Node(runtime, "txt_collectableGiftCnt", root, {0.5f, 0.0f}, {0.0f, -16.0f},
+                                        {170.0f, 38.0f});
     ui_layout::AddImage(count, "panel_dark", ui_layout::READOUT_TINT, false);
     gage->txt_collectableGiftCnt =
-        ui_layout::AddText(ui_layout::Stretched(runtime, "Text", count), "", 30, ui_layout::TEXT_LIGHT);
+        ui_layout::AddText(ui_layout::Stretched(runtime, "Text", count), "", 24, ui_layout::TEXT_LIGHT);
     gage->txt_collectableGiftCnt->bold = true;
 
     GameObject* icon =
@@ -429,7 +429,8 @@ WorldAlba* BuildAlba(Runtime& runtime, GameObject* group, int index) {
     const bool opensRight = SpeechBalloon::PointsLeft(index);
     WorldAlba* alba = AddAlbaAnchors(runtime, figure, ALBA_SIZE, opensRight ? 1.0f : -1.0f);
     const float top = ALBA_SIZE.y * 0.5f;
-    alba->SetGiftGagePos(Child(runtime, "trs_giftGagePos", figure, {0.0f, top + 0.15f}));
+    // Above the head, clear of the face.
+    alba->SetGiftGagePos(Child(runtime, "trs_giftGagePos", figure, {0.0f, top + 0.55f}));
     // The gift waits beside the worker; the gift gauge shows it once gifts are made.
     GameObject* gift = Child(runtime, "giftObj", figure, {-0.6f, -top + 0.3f});
     gift->SetActive(false);

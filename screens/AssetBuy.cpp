@@ -35,9 +35,8 @@ void AssetBuy::Init() {
     for (size_t i = 0; i < _items.size(); ++i) {
         const int index = static_cast<int>(i);
         const std::string icon = i < spr_icons.size() ? spr_icons[i] : std::string();
-        const std::string name =
-            GameServices::Localization().Get(std::string(kind.name) + std::to_string(index));
-        _items[i]->Init(icon, name, _assetType, kind.Price(index), index);
+        _items[i]->Init(icon, std::string(kind.name) + std::to_string(index), _assetType, kind.Price(index),
+                        index);
     }
 }
 
