@@ -376,6 +376,7 @@ GameObject* BuildGiftGage(Runtime& runtime, GameObject* parent) {
         ui_layout::Node(runtime, "clickIcon", root, {1.0f, 1.0f}, {0.0f, 0.0f}, {80.0f, 80.0f});
     ui_layout::AddImage(icon, "finger_hint", engine::Color::White(), false)->preserveAspect = true;
     icon->SetActive(false);
+    gage->clickIcon = icon;
 
     GameObject* popup =
         ui_layout::Node(runtime, "coinPopup", root, ui_layout::CENTER, {0.0f, 90.0f}, {320.0f, 70.0f});
