@@ -1,5 +1,5 @@
 # Runs a windowed program in a virtual display, then checks its output and its screenshot.
-#   cmake -DCASE=host_demo|placeholder|first_minute -DPROGRAM=... -DCHECKER=... -DWORK_DIR=... [-DSCRIPT=...] -P RunWindowed.cmake
+#   cmake -DCASE=host_demo|placeholder|first_minute|shops -DPROGRAM=... -DCHECKER=... -DWORK_DIR=... [-DSCRIPT=...] -P RunWindowed.cmake
 # Regions are in the PNG's top-left coordinates on the 1280x720 screen.
 if(CASE STREQUAL "host_demo")
     set(command ${PROGRAM} ${WORK_DIR})
@@ -19,6 +19,17 @@ elseif(CASE STREQUAL "placeholder")
 elseif(CASE STREQUAL "first_minute")
     set(command ${PROGRAM} --script ${SCRIPT} --data-dir ${WORK_DIR}/data)
     set(expected "")
+    set(regions "")
+elseif(CASE STREQUAL "shops")
+    set(command ${PROGRAM} --script ${SCRIPT} --data-dir ${WORK_DIR}/data)
+    # The stored values after each step: the reindeer bought for exactly its price, the chain store opened
+    # with one second's till and paid for, the till collected back to one second's earning, the gifts
+    # collected.
+    set(expected
+        "Deer_Have_Purchased0 = true \\(bool\\)\nTeddy = 1e\\+09 \\(double\\)"
+        "ChainStore_Earned_Price0 = 30000000817692672 \\(double\\)\nTeddy = 22180379[0-9]+ \\(double\\)"
+        "ChainStore_Earned_Price0 = 30000000817692672 \\(double\\)\nTeddy = [1-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9] \\(double\\)"
+        "AlbaCollectableGiftCnt0 = [1-9][0-9]* \\(int\\)\nTeddy = [0-9]+ \\(double\\)\n.*AlbaCollectableGiftCnt0 = 0 \\(int\\)")
     set(regions "")
 else()
     message(FATAL_ERROR "unknown CASE '${CASE}'")
@@ -45,6 +56,21 @@ endforeach()
 if(output MATCHES "button clicked 2")
     message(FATAL_ERROR "one click counted twice")
 endif()
+if(CASE STREQUAL "shops")
+    # The gifts paid gold: the gold stored after the touch is more than before it.
+    string(REGEX MATCH "AlbaCollectableGiftCnt0 = [1-9][0-9]* \\(int\\)\nTeddy = ([0-9]+)" before "${output}")
+    set(goldBefore ${CMAKE_MATCH_1})
+    string(REGEX MATCH "AlbaCollectableGiftCnt0 = 0 \\(int\\)\nTeddy = ([0-9]+)" after "${output}")
+    set(goldAfter ${CMAKE_MATCH_1})
+    if(NOT goldAfter GREATER goldBefore)
+        message(FATAL_ERROR "collecting the gifts paid nothing: ${goldBefore} then ${goldAfter}")
+    endif()
+    set(comparisons
+        "deer_shop.png --size 1280x720 --not-flat --differs start.png 0,200,1280,520 20000"
+        "deer_bought.png --differs deer_shop.png 0,200,1280,520 20000"
+        "till_collected.png --differs chain_store.png 200,100,880,250 500"
+        "gifts_collected.png --differs gifts_waiting.png 440,480,220,160 500")
+endif()
 if(CASE STREQUAL "first_minute")
     # Each screenshot against the one before: what changed must have changed, and what did not, not.
     set(gold 40,20,360,70)
@@ -55,6 +81,8 @@ if(CASE STREQUAL "first_minute")
         "menu.png --differs tapped.png ${menu} 20000 --same tapped.png ${gold}"
         "settings.png --differs menu.png 300,100,680,500 20000"
         "korean.png --differs settings.png 30,95,360,40 100")
+endif()
+if(CASE STREQUAL "first_minute" OR CASE STREQUAL "shops")
     foreach(comparison ${comparisons})
         separate_arguments(args UNIX_COMMAND "${comparison}")
         list(POP_FRONT args file)
