@@ -11,9 +11,6 @@
 #include "app/ProcessSignals.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/script/ScriptRunner.h"
-#include "platform/sdl/SdlHost.h"
-#include "platform/services/DesktopLinkOpener.h"
-#include "platform/services/FileAnalytics.h"
 #include "platform/services/HttpWebTime.h"
 #include "platform/services/JsonLocalization.h"
 #include "platform/services/Settings.h"
@@ -22,21 +19,8 @@
 namespace {
 
 constexpr const char* LANGUAGE_FILE = "language.json";
-constexpr const char* ANALYTICS_FILE = "analytics.jsonl";
 // Headless runs must not depend on the machine's locale, so they always start in English.
 constexpr const char* HEADLESS_LANGUAGE = "en";
-
-void ToStderr(std::string_view line) {
-    std::cerr << line << '\n';
-}
-
-// The game saves when it hears quit, so a run that ends without a `quit` step still sends one.
-void QuitIfRunning(script::ScriptHost& host) {
-    if (!host.GetRuntime().QuitRequested()) {
-        host.GetRuntime().Quit();
-        host.RunFrames(1);
-    }
-}
 
 // The real web time outlives the host, so the game's teardown may still cancel its requests, but its worker
 // must stop before the host's main-thread queue goes: this guard, made right after the host, sees to it.
@@ -50,6 +34,20 @@ public:
 private:
     services::HttpWebTime& _webTime;
 };
+
+// The scripted endpoint's commands would change an endpoint nobody asks: refused before the run starts.
+bool ScriptFitsRealWebTime(const script::Script& script) {
+    for (const script::ScriptStep& step : script.steps) {
+        if (step.command == script::eScriptCommand::WebClockSet ||
+            step.command == script::eScriptCommand::WebClockAdvance ||
+            step.command == script::eScriptCommand::WebTime) {
+            std::cerr << "jingleworks: " << script.fileName << ": '" << step.source
+                      << "' answers for the scripted time endpoint, but --web-time real asks the web host\n";
+            return false;
+        }
+    }
+    return true;
+}
 
 bool LoadSettings(const AppOptions& options, services::Settings& settings) {
     if (options.config.empty()) {
@@ -93,6 +91,18 @@ std::unique_ptr<DataDirectoryLock> PrepareDataDirectory(const AppOptions& option
 
 }  // namespace
 
+void App::ToStderr(std::string_view line) {
+    std::cerr << line << '\n';
+}
+
+// The game saves when it hears quit, so a run that ends without a `quit` step still sends one.
+void App::QuitIfRunning(script::ScriptHost& host) {
+    if (!host.GetRuntime().QuitRequested()) {
+        host.GetRuntime().Quit();
+        host.RunFrames(1);
+    }
+}
+
 std::filesystem::path App::AssetsDirectory() {
     return std::filesystem::path(JW_SOURCE_DIR) / "assets";
 }
@@ -112,7 +122,8 @@ int App::Run(const AppOptions& options) {
     std::optional<script::Script> script;
     if (!options.script.empty()) {
         script = runner.ParseFile(options.script);
-        if (!runner.Check(*script)) {
+        if (!runner.Check(*script) ||
+            (options.headless && options.RealWebTime() && !ScriptFitsRealWebTime(*script))) {
             return EXIT_SETUP;
         }
     }
@@ -138,7 +149,7 @@ int App::Run(const AppOptions& options) {
     services::JsonLocalization localization(AssetsDirectory() / "i18n", dataDir / LANGUAGE_FILE, language,
                                             [](const std::string& line) { ToStderr(line); });
     GameSetup setup(prefs, localization, settings);
-    const int code = options.headless ? RunHeadless(options, script, runner, prefs, setup)
+    const int code = options.headless ? RunHeadless(options, settings, script, runner, prefs, setup)
                                       : RunWindowed(options, settings, script, runner, prefs, setup, dataDir);
     if (!prefs.Flush()) {
         std::cerr << "jingleworks: the last changes could not be saved to " << dataDir.string() << '\n';
@@ -147,11 +158,19 @@ int App::Run(const AppOptions& options) {
     return code;
 }
 
-int App::RunHeadless(const AppOptions& options, const std::optional<script::Script>& script,
-                     script::ScriptRunner& runner, store::Preferences& prefs, GameSetup& setup) {
+int App::RunHeadless(const AppOptions& options, const services::Settings& settings,
+                     const std::optional<script::Script>& script, script::ScriptRunner& runner,
+                     store::Preferences& prefs, GameSetup& setup) {
+    services::HttpWebTime realWebTime(settings.webHostUrl);
     headless::HeadlessHost host(options.host);
-    setup.UseOutsideServices(host.Links(), host.Analytics(), host.WebTime());
+    const StopWebTimeFirst stopWebTime(realWebTime);
     engine::Runtime& runtime = host.GetRuntime();
+    if (options.RealWebTime()) {
+        realWebTime.Start(runtime.MainQueue());
+        setup.UseOutsideServices(host.Links(), host.Analytics(), realWebTime);
+    } else {
+        setup.UseOutsideServices(host.Links(), host.Analytics(), host.WebTime());
+    }
     runtime.Log().AddSink(ToStderr);
     runtime.QuitWhenRaised(&ProcessSignals::QuitFlag());
     const auto startGame = [&] { GameSetup::Start(runtime, options.scene); };
@@ -163,44 +182,6 @@ int App::RunHeadless(const AppOptions& options, const std::optional<script::Scri
         startGame();
         host.RunSeconds(options.runSeconds);
     }
-    QuitIfRunning(host);
-    return code;
-}
-
-int App::RunWindowed(const AppOptions& options, const services::Settings& settings,
-                     const std::optional<script::Script>& script, script::ScriptRunner& runner,
-                     store::Preferences& prefs, GameSetup& setup, const std::filesystem::path& dataDir) {
-    sdl::SdlHostOptions windowOptions;
-    windowOptions.windowWidth = options.host.screenWidth;
-    windowOptions.windowHeight = options.host.screenHeight;
-    windowOptions.assetDir = AssetsDirectory();
-    windowOptions.fontPath = settings.fontPath;
-    windowOptions.frameStats = options.frameStats;
-    services::HttpWebTime webTime(settings.webHostUrl);
-    sdl::SdlHost host(windowOptions);
-    const StopWebTimeFirst stopWebTime(webTime);
-    engine::Runtime& runtime = host.GetRuntime();
-    // Before Open, so its warnings (no Korean font, no sound device) reach the player's terminal.
-    runtime.Log().AddSink(ToStderr);
-    std::string error;
-    if (!host.Open(error)) {
-        std::cerr << "jingleworks: " << error << '\n';
-        return EXIT_SETUP;
-    }
-    runtime.GetRandom().Seed(options.host.seed);
-    runtime.QuitWhenRaised(&ProcessSignals::QuitFlag());
-    services::DesktopLinkOpener links;
-    services::FileAnalytics analytics(dataDir / ANALYTICS_FILE, runtime.Clock(),
-                                      [](const std::string& line) { ToStderr(line); });
-    webTime.Start(runtime.MainQueue());
-    setup.UseOutsideServices(links, analytics, webTime);
-    const auto startGame = [&] { GameSetup::Start(runtime, options.scene); };
-    if (!script) {
-        startGame();
-        return host.RunInteractive();
-    }
-    runner.SetPreferences(&prefs);
-    const int code = runner.Run(*script, host, startGame);
     QuitIfRunning(host);
     return code;
 }

@@ -4,14 +4,16 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "app/CommandLine.h"
 #include "platform/script/Script.h"
 
 class GameSetup;
 namespace script {
+class ScriptHost;
 class ScriptRunner;
-}
+}  // namespace script
 namespace services {
 struct Settings;
 }
@@ -32,8 +34,13 @@ public:
     static std::filesystem::path AssetsDirectory();
 
 private:
-    static int RunHeadless(const AppOptions& options, const std::optional<script::Script>& script,
-                           script::ScriptRunner& runner, store::Preferences& prefs, GameSetup& setup);
+    static void ToStderr(std::string_view line);
+    static void QuitIfRunning(script::ScriptHost& host);
+    static int RunHeadless(const AppOptions& options, const services::Settings& settings,
+                           const std::optional<script::Script>& script, script::ScriptRunner& runner,
+                           store::Preferences& prefs, GameSetup& setup);
+    // Only the window program (jingleworks-window) has the window: the headless one leaves SDL out, so
+    // that a headless run loads none of it.
     static int RunWindowed(const AppOptions& options, const services::Settings& settings,
                            const std::optional<script::Script>& script, script::ScriptRunner& runner,
                            store::Preferences& prefs, GameSetup& setup, const std::filesystem::path& dataDir);

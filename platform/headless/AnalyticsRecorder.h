@@ -1,23 +1,26 @@
-// The headless analytics service: records the names of the events the game sends.
+// The headless analytics service: records the names of the events the game sends (the latest ones;
+// see RecentWindow).
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/headless/RecentWindow.h"
 #include "platform/services/Analytics.h"
 
 namespace headless {
 
 class AnalyticsRecorder final : public services::Analytics {
 public:
-    void SendEvent(std::string_view name) override { _events.emplace_back(name); }
+    void SendEvent(std::string_view name) override { _events.Add(std::string(name)); }
 
-    const std::vector<std::string>& Events() const { return _events; }
-    void Clear() { _events.clear(); }
+    const std::vector<std::string>& Events() const { return _events.Items(); }
+    uint64_t TotalEvents() const { return _events.Total(); }
+    void Clear() { _events.Clear(); }
 
 private:
-    std::vector<std::string> _events;
+    RecentWindow<std::string> _events;
 };
 
 }  // namespace headless

@@ -8,16 +8,16 @@ namespace headless {
 
 void AudioRecorder::Play(uint64_t sourceId, std::string_view clip, float volume, float pitch, bool loop) {
     const double now = Now();
-    _sounds.push_back({_runtime ? _runtime->FrameCount() : 0, now, eSoundKind::Play, sourceId,
-                       std::string(clip), volume, pitch, loop});
+    Record({_runtime ? _runtime->FrameCount() : 0, now, eSoundKind::Play, sourceId, std::string(clip), volume,
+            pitch, loop});
     // Play replaces whatever the source played, one-shots included.
     _playing[sourceId] = {now + ClipLength(clip), loop};
 }
 
 void AudioRecorder::PlayOneShot(uint64_t sourceId, std::string_view clip, float volume, float pitch) {
     const double now = Now();
-    _sounds.push_back({_runtime ? _runtime->FrameCount() : 0, now, eSoundKind::OneShot, sourceId,
-                       std::string(clip), volume, pitch, false});
+    Record({_runtime ? _runtime->FrameCount() : 0, now, eSoundKind::OneShot, sourceId, std::string(clip),
+            volume, pitch, false});
     Playing& playing = _playing[sourceId];
     playing.until = std::max(playing.until, now + ClipLength(clip));
 }
@@ -34,9 +34,14 @@ bool AudioRecorder::IsPlaying(uint64_t sourceId) const {
     return it != _playing.end() && (it->second.loop || Now() < it->second.until - EPSILON);
 }
 
+void AudioRecorder::Record(RecordedSound sound) {
+    ++_counts[sound.clip];
+    _sounds.Add(std::move(sound));
+}
+
 int AudioRecorder::CountOf(std::string_view clip) const {
-    return static_cast<int>(std::count_if(_sounds.begin(), _sounds.end(),
-                                          [&](const RecordedSound& s) { return s.clip == clip; }));
+    const auto it = _counts.find(clip);
+    return it == _counts.end() ? 0 : it->second;
 }
 
 float AudioRecorder::SourceVolume(uint64_t sourceId) const {

@@ -1,5 +1,6 @@
-// The headless sound device: records every sound the game plays, with the frame and game time, and keeps
-// each source "playing" for a clip's length of game time so that code waiting for a sound behaves.
+// The headless sound device: records every sound the game plays, with the frame and game time (the
+// latest are kept, see RecentWindow; the count per clip stays exact), and keeps each source "playing"
+// for a clip's length of game time so that code waiting for a sound behaves.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/AudioBackend.h"
+#include "platform/headless/RecentWindow.h"
 
 namespace engine {
 class Runtime;
@@ -46,16 +48,20 @@ public:
     void SetMasterVolume(float volume) override { _masterVolume = volume; }
     void SetPaused(bool paused) override { _paused = paused; }
 
-    const std::vector<RecordedSound>& Sounds() const { return _sounds; }
+    const std::vector<RecordedSound>& Sounds() const { return _sounds.Items(); }
     int CountOf(std::string_view clip) const;
     float MasterVolume() const { return _masterVolume; }
     float SourceVolume(uint64_t sourceId) const;
     bool IsPaused() const { return _paused; }
-    void Clear() { _sounds.clear(); }
+    void Clear() {
+        _sounds.Clear();
+        _counts.clear();
+    }
 
 private:
     double Now() const;
     double ClipLength(std::string_view clip) const;
+    void Record(RecordedSound sound);
 
     // Until when (game time) each source plays; a looping sound until it is stopped.
     struct Playing {
@@ -64,7 +70,8 @@ private:
     };
 
     const engine::Runtime* _runtime = nullptr;
-    std::vector<RecordedSound> _sounds;
+    RecentWindow<RecordedSound> _sounds;
+    std::map<std::string, int, std::less<>> _counts;
     std::map<uint64_t, Playing> _playing;
     std::map<uint64_t, float> _sourceVolumes;
     std::map<std::string, double, std::less<>> _clipLengths;

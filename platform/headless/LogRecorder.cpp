@@ -5,7 +5,7 @@
 namespace headless {
 
 int LogRecorder::Count(std::string_view text) const {
-    return static_cast<int>(std::count_if(_lines.begin(), _lines.end(), [&](const std::string& line) {
+    return static_cast<int>(std::count_if(Lines().begin(), Lines().end(), [&](const std::string& line) {
         return line.find(text) != std::string::npos;
     }));
 }

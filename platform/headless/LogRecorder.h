@@ -1,24 +1,26 @@
-// Keeps every line of the developer log, so tests can ask what the game wrote.
+// Keeps the latest lines of the developer log (see RecentWindow), so tests can ask what the game wrote.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/headless/RecentWindow.h"
+
 namespace headless {
 
 class LogRecorder {
 public:
-    void Record(std::string_view line) { _lines.emplace_back(line); }
+    void Record(std::string_view line) { _lines.Add(std::string(line)); }
 
-    const std::vector<std::string>& Lines() const { return _lines; }
+    const std::vector<std::string>& Lines() const { return _lines.Items(); }
     bool Contains(std::string_view text) const { return Count(text) > 0; }
-    // Lines that contain `text`.
+    // Kept lines that contain `text`.
     int Count(std::string_view text) const;
-    void Clear() { _lines.clear(); }
+    void Clear() { _lines.Clear(); }
 
 private:
-    std::vector<std::string> _lines;
+    RecentWindow<std::string> _lines;
 };
 
 }  // namespace headless

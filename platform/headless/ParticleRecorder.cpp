@@ -1,7 +1,5 @@
 #include "platform/headless/ParticleRecorder.h"
 
-#include <algorithm>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/headless/ObjectPath.h"
@@ -10,13 +8,14 @@ namespace headless {
 
 void ParticleRecorder::OnParticlePlayed(const engine::ParticleSystem& particles) {
     const engine::Runtime& runtime = particles.GetRuntime();
-    _played.push_back(
-        {runtime.FrameCount(), runtime.Time(), ObjectPath(particles.Owner()), particles.sprite});
+    std::string path = ObjectPath(particles.Owner());
+    ++_counts[path];
+    _played.Add({runtime.FrameCount(), runtime.Time(), std::move(path), particles.sprite});
 }
 
 int ParticleRecorder::CountAt(std::string_view path) const {
-    return static_cast<int>(std::count_if(_played.begin(), _played.end(),
-                                          [&](const RecordedParticles& p) { return p.path == path; }));
+    const auto it = _counts.find(path);
+    return it == _counts.end() ? 0 : it->second;
 }
 
 }  // namespace headless

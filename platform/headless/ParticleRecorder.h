@@ -1,4 +1,5 @@
-// Records every particle effect that starts playing, with the frame, game time and the object's path.
+// Records every particle effect that starts playing, with the frame, game time and the object's path;
+// the latest are kept (see RecentWindow), the count per path stays exact.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include <map>
+
 #include "platform/engine/Runtime.h"
+#include "platform/headless/RecentWindow.h"
 
 namespace headless {
 
@@ -21,12 +25,16 @@ class ParticleRecorder final : public engine::RuntimeObserver {
 public:
     void OnParticlePlayed(const engine::ParticleSystem& particles) override;
 
-    const std::vector<RecordedParticles>& Played() const { return _played; }
+    const std::vector<RecordedParticles>& Played() const { return _played.Items(); }
     int CountAt(std::string_view path) const;
-    void Clear() { _played.clear(); }
+    void Clear() {
+        _played.Clear();
+        _counts.clear();
+    }
 
 private:
-    std::vector<RecordedParticles> _played;
+    RecentWindow<RecordedParticles> _played;
+    std::map<std::string, int, std::less<>> _counts;
 };
 
 }  // namespace headless

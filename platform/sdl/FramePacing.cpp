@@ -15,4 +15,10 @@ double FramePeriod(int targetFrameRate) {
     return 1.0 / rate;
 }
 
+bool ShouldDraw(double sinceInput, double sinceDrawn) {
+    // A little early rather than a frame late: the loop's frames do not fall exactly on the period.
+    constexpr double IDLE_PERIOD = 1.0 / IDLE_FRAME_RATE - 0.5 / MAX_FRAME_RATE;
+    return sinceInput < IDLE_AFTER_SECONDS || sinceDrawn >= IDLE_PERIOD;
+}
+
 }  // namespace sdl

@@ -6,6 +6,13 @@
 
 namespace sdl {
 
+void FrameStats::Add(double milliseconds) {
+    if (!_samples.empty()) {
+        _longestAfterFirst = std::max(_longestAfterFirst, milliseconds);
+    }
+    _samples.push_back(milliseconds);
+}
+
 std::vector<double> FrameStats::Sorted() const {
     std::vector<double> sorted = _samples;
     std::sort(sorted.begin(), sorted.end());
@@ -31,9 +38,10 @@ double FrameStats::Percentile99() const {
 }
 
 std::string FrameStats::Summary() const {
-    char line[128];
-    std::snprintf(line, sizeof line, "frame-stats: %zu frames, median %.3f ms, p99 %.3f ms", Count(),
-                  Median(), Percentile99());
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "frame-stats: %zu frames, median %.3f ms, p99 %.3f ms, longest after the first %.3f ms",
+                  Count(), Median(), Percentile99(), LongestAfterFirst());
     return line;
 }
 

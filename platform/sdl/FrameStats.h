@@ -8,18 +8,22 @@ namespace sdl {
 
 class FrameStats {
 public:
-    void Add(double milliseconds) { _samples.push_back(milliseconds); }
+    void Add(double milliseconds);
     size_t Count() const { return _samples.size(); }
     double Median() const;
+    // The longest frame but the first, which also pays for what is made once (fonts, the first
+    // textures).
+    double LongestAfterFirst() const { return _longestAfterFirst; }
     // The nearest-rank 99th percentile: 99 % of the frames took at most this long.
     double Percentile99() const;
-    // "frame-stats: N frames, median X.XXX ms, p99 Y.YYY ms"
+    // "frame-stats: N frames, median X.XXX ms, p99 Y.YYY ms, longest after the first Z.ZZZ ms"
     std::string Summary() const;
 
 private:
     std::vector<double> Sorted() const;
 
     std::vector<double> _samples;
+    double _longestAfterFirst = 0.0;
 };
 
 }  // namespace sdl

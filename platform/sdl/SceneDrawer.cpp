@@ -64,10 +64,15 @@ float ScaleInsideCanvas(const engine::GameObject& object, const engine::Canvas& 
     return scale;
 }
 
+// The whole of a sprite's picture, in its own pixels.
+SDL_FRect Whole(const SpriteTexture& texture) {
+    return {0.0f, 0.0f, static_cast<float>(texture.width), static_cast<float>(texture.height)};
+}
+
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts)
-    : _renderer(renderer), _sprites(sprites), _texts(texts) {}
+    : _renderer(renderer), _sprites(sprites), _texts(texts), _list(renderer) {}
 
 SDL_FRect SceneDrawer::ToSdl(Rect rect) const {
     return {rect.x, _screenHeight - rect.y - rect.height, rect.width, rect.height};
@@ -77,21 +82,13 @@ SDL_Color SceneDrawer::ToSdl(Color color) {
     return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
 }
 
-void SceneDrawer::Tint(SDL_Texture* texture, Color color) {
-    const SDL_Color c = ToSdl(color);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-}
-
 void SceneDrawer::FillRect(Rect rect, Color color) {
-    const SDL_Color c = ToSdl(color);
-    const SDL_FRect r = ToSdl(rect);
-    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(_renderer, &r);
+    _list.Fill(ToSdl(rect), ToSdl(color));
 }
 
 void SceneDrawer::Draw(const engine::Runtime& runtime) {
     _screenHeight = static_cast<float>(runtime.GetScreen().height);
+    _sprites.BeginFrame();
     const engine::Camera* camera = runtime.MainCamera();
     const SDL_Color background = ToSdl(camera ? camera->backgroundColor : Color::Black());
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
@@ -104,6 +101,7 @@ void SceneDrawer::Draw(const engine::Runtime& runtime) {
     for (const engine::Canvas* canvas : CanvasDrawOrder(runtime)) {
         DrawUiTree(canvas->Owner());
     }
+    _list.Submit();
     _sprites.EndFrame();
     _texts.EndFrame();
 }
@@ -134,7 +132,7 @@ void SceneDrawer::DrawSprite(const engine::SpriteRenderer& sprite, const engine:
     if (width <= 0.0f || height <= 0.0f) {
         return;
     }
-    const SpriteTexture* texture = _sprites.Get(sprite.sprite, width, height);
+    const SpriteTexture* texture = _sprites.Get(sprite.sprite, width, height).texture;
     if (texture == nullptr) {
         return;
     }
@@ -146,9 +144,8 @@ void SceneDrawer::DrawSprite(const engine::SpriteRenderer& sprite, const engine:
         flip |= SDL_FLIP_VERTICAL;
     }
     const SDL_FRect dest = ToSdl(Rect{screen.x - width * 0.5f, screen.y - height * 0.5f, width, height});
-    Tint(texture->texture, sprite.color);
-    SDL_RenderCopyExF(_renderer, texture->texture, nullptr, &dest, ScreenAngle(sprite.Owner()), nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    _list.Quad(texture->region, Whole(*texture), dest, ScreenAngle(sprite.Owner()),
+               static_cast<SDL_RendererFlip>(flip), ToSdl(sprite.color));
 }
 
 void SceneDrawer::DrawParticles(const engine::ParticleSystem& particles, const engine::Camera& camera) {
@@ -157,11 +154,14 @@ void SceneDrawer::DrawParticles(const engine::ParticleSystem& particles, const e
     }
     const float typicalDepth = camera.WorldToScreenPoint(particles.GetTransform().Position()).z;
     const float typicalSize = particles.startSize * camera.PixelsPerUnitAtDepth(typicalDepth);
-    const SpriteTexture* texture =
-        particles.sprite.empty() ? nullptr : _sprites.Get(particles.sprite, typicalSize, typicalSize);
-    if (texture != nullptr) {
-        Tint(texture->texture, particles.color);
+    const SpriteLookup lookup = particles.sprite.empty()
+                                    ? SpriteLookup{nullptr, true}
+                                    : _sprites.Get(particles.sprite, typicalSize, typicalSize);
+    const SpriteTexture* texture = lookup.texture;
+    if (texture == nullptr && !lookup.missing) {
+        return;  // its picture is still being made
     }
+    const SDL_Color tint = ToSdl(particles.color);
     for (const engine::Particle& particle : particles.Particles()) {
         const Vec3 screen = camera.WorldToScreenPoint(particle.position);
         if (!InFrontOf(camera, screen.z)) {
@@ -170,8 +170,7 @@ void SceneDrawer::DrawParticles(const engine::ParticleSystem& particles, const e
         const float size = particle.size * camera.PixelsPerUnitAtDepth(screen.z);
         const Rect rect{screen.x - size * 0.5f, screen.y - size * 0.5f, size, size};
         if (texture != nullptr) {
-            const SDL_FRect dest = ToSdl(rect);
-            SDL_RenderCopyF(_renderer, texture->texture, nullptr, &dest);
+            _list.Quad(texture->region, Whole(*texture), ToSdl(rect), 0.0f, SDL_FLIP_NONE, tint);
         } else {
             FillRect(rect, particles.color);
         }
@@ -206,8 +205,12 @@ void SceneDrawer::DrawImage(const engine::Image& image) {
     if (rect.width <= 0.0f || rect.height <= 0.0f) {
         return;
     }
-    const SpriteTexture* texture =
-        image.sprite.empty() ? nullptr : _sprites.Get(image.sprite, rect.width, rect.height);
+    const SpriteLookup lookup = image.sprite.empty() ? SpriteLookup{nullptr, true}
+                                                     : _sprites.Get(image.sprite, rect.width, rect.height);
+    const SpriteTexture* texture = lookup.texture;
+    if (texture == nullptr && !lookup.missing) {
+        return;  // its picture is still being made
+    }
     if (texture != nullptr && image.preserveAspect) {
         rect = FitPreservingAspect(rect, texture->Aspect());
     }
@@ -232,13 +235,8 @@ void SceneDrawer::DrawImage(const engine::Image& image) {
     // Texture rows run downwards, unit coordinates upwards.
     const auto w = static_cast<float>(texture->width);
     const auto h = static_cast<float>(texture->height);
-    const SDL_Rect source{static_cast<int>(std::lround(shown.x * w)),
-                          static_cast<int>(std::lround((1.0f - shown.YMax()) * h)),
-                          std::max(1, static_cast<int>(std::lround(shown.width * w))),
-                          std::max(1, static_cast<int>(std::lround(shown.height * h)))};
-    const SDL_FRect dest = ToSdl(rect);
-    Tint(texture->texture, image.color);
-    SDL_RenderCopyF(_renderer, texture->texture, &source, &dest);
+    const SDL_FRect source{shown.x * w, (1.0f - shown.YMax()) * h, shown.width * w, shown.height * h};
+    _list.Quad(texture->region, source, ToSdl(rect), 0.0f, SDL_FLIP_NONE, ToSdl(image.color));
 }
 
 void SceneDrawer::DrawRadial(const engine::Image& image, Rect rect, const SpriteTexture* texture) {
@@ -247,23 +245,21 @@ void SceneDrawer::DrawRadial(const engine::Image& image, Rect rect, const Sprite
         return;
     }
     const SDL_Color color = ToSdl(image.color);
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(fan.size());
+    // The fan's unit coordinates, mapped onto the picture's place in its texture.
+    SDL_FRect uv{0.0f, 0.0f, 1.0f, 1.0f};
+    if (texture != nullptr) {
+        const AtlasRegion& region = texture->region;
+        const auto tw = static_cast<float>(region.textureWidth);
+        const auto th = static_cast<float>(region.textureHeight);
+        uv = {static_cast<float>(region.rect.x) / tw, static_cast<float>(region.rect.y) / th,
+              static_cast<float>(region.rect.w) / tw, static_cast<float>(region.rect.h) / th};
+    }
+    _fan.clear();
     for (const Vec2& p : fan) {
         const SDL_FPoint position{rect.x + p.x * rect.width, _screenHeight - (rect.y + p.y * rect.height)};
-        vertices.push_back({position, color, {p.x, 1.0f - p.y}});
+        _fan.push_back({position, color, {uv.x + p.x * uv.w, uv.y + (1.0f - p.y) * uv.h}});
     }
-    std::vector<int> indices;
-    for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) {
-        indices.insert(indices.end(), {0, i, i + 1});
-    }
-    SDL_Texture* sdlTexture = texture ? texture->texture : nullptr;
-    if (sdlTexture != nullptr) {
-        // The vertex colour tints; the texture's own tint would apply it twice.
-        Tint(sdlTexture, Color::White());
-    }
-    SDL_RenderGeometry(_renderer, sdlTexture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    _list.Fan(texture ? texture->region.texture : nullptr, _fan);
 }
 
 void SceneDrawer::DrawText(const engine::Text& text) {
@@ -312,8 +308,8 @@ void SceneDrawer::DrawText(const engine::Text& text) {
             color.a = piece.color ? piece.color->a * text.color.a : text.color.a;
             const SDL_FRect dest{left + piece.x * drawScale, sdlTop + (line.top + piece.y) * drawScale,
                                  piece.width * drawScale, piece.height * drawScale};
-            Tint(piece.texture, color);
-            SDL_RenderCopyF(_renderer, piece.texture, nullptr, &dest);
+            _list.Quad(piece.region, {0.0f, 0.0f, piece.width, piece.height}, dest, 0.0f, SDL_FLIP_NONE,
+                       ToSdl(color));
         }
     }
 }

@@ -1,11 +1,15 @@
 // Draws a runtime's scene with an SDL renderer: the world through the main camera, then world-space
 // canvases, then screen-space canvases, each UI tree in hierarchy order. Engine coordinates have the
-// origin at the bottom left; SDL's is at the top left.
+// origin at the bottom left; SDL's is at the top left. The frame is gathered into a draw list first and
+// sent at the end, so runs of quads from one atlas texture go out as one call, in the scene's order.
 #pragma once
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "platform/engine/Math.h"
+#include "platform/sdl/DrawList.h"
 
 namespace engine {
 class Camera;
@@ -29,6 +33,8 @@ public:
 
     // Clears and draws one frame; the caller presents it.
     void Draw(const engine::Runtime& runtime);
+    // Geometry calls of every frame so far.
+    int DrawCalls() const { return _list.DrawCalls(); }
 
 private:
     void DrawWorld(const engine::Runtime& runtime, const engine::Camera& camera);
@@ -43,11 +49,12 @@ private:
     // An engine rectangle in SDL's top-left coordinates.
     SDL_FRect ToSdl(engine::Rect rect) const;
     static SDL_Color ToSdl(engine::Color color);
-    static void Tint(SDL_Texture* texture, engine::Color color);
 
     SDL_Renderer* _renderer;
     SpriteCache& _sprites;
     TextCache& _texts;
+    DrawList _list;
+    std::vector<SDL_Vertex> _fan;  // kept, so that a radial fill allocates nothing per frame
     float _screenHeight = 0.0f;
 };
 

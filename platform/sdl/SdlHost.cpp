@@ -14,6 +14,7 @@
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextCache.h"
+#include "platform/sdl/TextureAtlas.h"
 
 namespace sdl {
 
@@ -41,6 +42,7 @@ void SdlHost::Close() {
     _drawer.reset();
     _texts.reset();
     _sprites.reset();
+    _atlas.reset();
     _fonts.reset();
     if (_renderer != nullptr) {
         SDL_DestroyRenderer(_renderer);
@@ -113,8 +115,10 @@ bool SdlHost::Open(std::string& error) {
         Close();
         return false;
     }
-    _sprites = std::make_unique<SpriteCache>(_renderer, _options.assetDir, _runtime.Log());
-    _texts = std::make_unique<TextCache>(_renderer, *_fonts);
+    _atlas = std::make_unique<TextureAtlas>(_renderer);
+    _sprites = std::make_unique<SpriteCache>(*_atlas, _options.assetDir, _runtime.Log());
+    _sprites->PrepareAll();
+    _texts = std::make_unique<TextCache>(*_atlas, *_fonts);
     _drawer = std::make_unique<SceneDrawer>(_renderer, *_sprites, *_texts);
 
     _audio = std::make_unique<MixerAudio>(_options.assetDir / "sound", _runtime.Log());
@@ -146,16 +150,21 @@ void SdlHost::SyncSizes() {
     if (outputWidth > 0 && outputHeight > 0) {
         _runtime.GetScreen().width = outputWidth;
         _runtime.GetScreen().height = outputHeight;
+        if (_sprites) {
+            _sprites->SetScreenSize(outputWidth, outputHeight);
+        }
     }
 }
 
-void SdlHost::PumpEvents() {
+bool SdlHost::PumpEvents() {
     if (!_videoStarted) {
-        return;
+        return false;
     }
     SyncSizes();
+    bool any = false;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        any = true;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             SyncSizes();
         }
@@ -180,13 +189,17 @@ void SdlHost::PumpEvents() {
                 break;
         }
     }
+    return any;
 }
 
-void SdlHost::Frame(double dt) {
+void SdlHost::Frame(double dt, bool draw) {
     const Clock::time_point start = Clock::now();
     _runtime.Step(dt);
     if (_audio) {
         _audio->Poll();
+    }
+    if (!draw) {
+        return;
     }
     if (_drawer) {
         _drawer->Draw(_runtime);
@@ -213,12 +226,21 @@ int SdlHost::RunInteractive() {
     SDL_RenderSetVSync(_renderer, 1);
     Clock::time_point previous = Clock::now() - std::chrono::duration_cast<Clock::duration>(
                                                     std::chrono::duration<double>(FIXED_FRAME_TIME));
+    Clock::time_point lastInput = previous;
+    Clock::time_point lastDrawn = previous;
     // A close or the game's own quit is delivered by one more frame, which ends the loop.
     while (!_runtime.QuitRequested()) {
         const Clock::time_point frameStart = Clock::now();
-        PumpEvents();
-        Frame(ClampFrameTime(std::chrono::duration<double>(frameStart - previous).count()));
+        if (PumpEvents()) {
+            lastInput = frameStart;
+        }
+        const bool draw = ShouldDraw(std::chrono::duration<double>(frameStart - lastInput).count(),
+                                     std::chrono::duration<double>(frameStart - lastDrawn).count());
+        Frame(ClampFrameTime(std::chrono::duration<double>(frameStart - previous).count()), draw);
         previous = frameStart;
+        if (draw) {
+            lastDrawn = frameStart;
+        }
         // A minimised window shows nothing and the game is paused: a few frames a second keep it listening.
         const bool minimised = (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0;
         const auto period = std::chrono::duration<double>(
@@ -256,8 +278,13 @@ bool SdlHost::Screenshot(const std::string& path, std::string& error) {
         error = "there is no window to take a screenshot of";
         return false;
     }
-    // Presenting leaves the back buffer undefined, so the unchanged scene is drawn once more to be read.
+    // Presenting leaves the back buffer undefined, so the unchanged scene is drawn once more to be read,
+    // with every sprite at its own size: a screenshot shows the frame as it settles, not as it began.
     _drawer->Draw(_runtime);
+    while (_sprites->Waiting()) {
+        _sprites->Settle();
+        _drawer->Draw(_runtime);
+    }
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);

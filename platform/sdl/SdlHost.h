@@ -21,6 +21,7 @@ class MixerAudio;
 class SceneDrawer;
 class SpriteCache;
 class TextCache;
+class TextureAtlas;
 
 class SdlHost final : public script::ScriptHost {
 public:
@@ -34,7 +35,8 @@ public:
     bool Open(std::string& error);
 
     // The player's loop: real frame time, capped and clamped, until the window closes or the game quits.
-    // Focus loss and minimising pause the game. Returns the process exit code.
+    // Focus loss and minimising pause the game. After a few seconds without input only a few frames a
+    // second are drawn, while the game still steps every frame. Returns the process exit code.
     int RunInteractive();
 
     engine::Runtime& GetRuntime() override { return _runtime; }
@@ -50,9 +52,10 @@ public:
     bool WindowClosed() const { return _windowClosed; }
 
 private:
-    void PumpEvents();
+    // True when any event came: input, or the window being shown, moved or resized.
+    bool PumpEvents();
     void SyncSizes();
-    void Frame(double dt);
+    void Frame(double dt, bool draw = true);
     void Close();
 
     SdlHostOptions _options;
@@ -61,6 +64,7 @@ private:
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<MixerAudio> _audio;
     std::unique_ptr<FontSet> _fonts;
+    std::unique_ptr<TextureAtlas> _atlas;
     std::unique_ptr<SpriteCache> _sprites;
     std::unique_ptr<TextCache> _texts;
     std::unique_ptr<SceneDrawer> _drawer;

@@ -1,8 +1,6 @@
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/AssetPath.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -21,14 +19,30 @@ bool IsFile(const fs::path& path) {
     return fs::is_regular_file(path, ec);
 }
 
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
 }  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, fs::path assetDir, engine::DevLog& log)
-    : _renderer(renderer), _assetDir(std::move(assetDir)), _log(log) {}
+SpriteCache::SpriteCache(TextureAtlas& atlas, fs::path assetDir, engine::DevLog& log)
+    : _atlas(atlas), _assetDir(std::move(assetDir)), _log(log) {}
 
 SpriteCache::~SpriteCache() {
-    for (auto& [key, entry] : _textures) {
-        SDL_DestroyTexture(entry.sprite.texture);
+    for (auto& [name, sprite] : _sprites) {
+        for (auto& [key, raster] : sprite.rasters) {
+            _atlas.Remove(raster.sprite.region);
+        }
+    }
+    for (RasterResult& result : _results) {
+        SDL_FreeSurface(result.surface);
+    }
+    if (_upload) {
+        _atlas.Remove(_upload->region);
+        SDL_FreeSurface(_upload->result.surface);
     }
 }
 
@@ -47,11 +61,12 @@ std::optional<fs::path> SpriteCache::Resolve(const fs::path& assetDir, std::stri
     return std::nullopt;
 }
 
-int SpriteCache::RasterStep(float pixels) {
+int SpriteCache::RasterStep(float pixels, int cap) {
+    const int limit = std::clamp(cap, MIN_RASTER_SIZE, MAX_RASTER_SIZE);
     for (int k = 0;; ++k) {
         const int step = static_cast<int>(std::ceil(MIN_RASTER_SIZE * std::pow(2.0, k / 2.0) - 1e-9));
-        if (step >= MAX_RASTER_SIZE) {
-            return MAX_RASTER_SIZE;
+        if (step >= limit) {
+            return limit;
         }
         if (static_cast<float>(step) >= pixels) {
             return step;
@@ -59,81 +74,198 @@ int SpriteCache::RasterStep(float pixels) {
     }
 }
 
-const SpriteCache::Source* SpriteCache::FindSource(std::string_view name) {
-    if (auto it = _sources.find(name); it != _sources.end()) {
+void SpriteCache::SetScreenSize(int width, int height) {
+    const int longer = std::max(width, height);
+    _rasterCap = longer > 0 ? RasterStep(MAX_SCREENS * static_cast<float>(longer)) : MAX_RASTER_SIZE;
+}
+
+SpriteCache::Sprite* SpriteCache::FindSprite(std::string_view name) {
+    if (auto it = _sprites.find(name); it != _sprites.end()) {
         return &it->second;
     }
     if (_missing.contains(name)) {
         return nullptr;
     }
     const std::optional<fs::path> path = Resolve(_assetDir, name);
-    Source source;
+    Sprite sprite;
     if (path) {
-        source.path = *path;
-        source.svg = path->extension() == ".svg";
-        std::ifstream in(*path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        source.bytes = bytes.str();
+        sprite.path = *path;
+        sprite.svg = path->extension() == ".svg";
+        sprite.bytes = std::make_shared<const std::string>(ReadFile(*path));
     }
-    if (!path || source.bytes.empty()) {
+    if (!path || sprite.bytes->empty()) {
         _log.Error("sprite '" + std::string(name) + "' has no readable file under " + _assetDir.string());
         _missing.emplace(name);
         return nullptr;
     }
     // The SVG loader leaks what it parsed when a file is no SVG at all; such files never reach it.
-    if (source.svg && source.bytes.find("<svg") == std::string::npos) {
+    if (sprite.svg && sprite.bytes->find("<svg") == std::string::npos) {
         _log.Error("sprite '" + std::string(name) + "': " + path->string() + " is not an SVG file");
         _missing.emplace(name);
         return nullptr;
     }
-    return &_sources.emplace(std::string(name), std::move(source)).first->second;
+    return &_sprites.emplace(std::string(name), std::move(sprite)).first->second;
 }
 
-SDL_Surface* SpriteCache::Rasterise(const Source& source, int width, int height) {
-    SDL_RWops* rw = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
-    if (rw == nullptr) {
-        return nullptr;
+void SpriteCache::PrepareAll() {
+    const fs::path folder = _assetDir / "sprites";
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        const fs::path& path = it->path();
+        if (!it->is_regular_file(ec) || (path.extension() != ".svg" && path.extension() != ".png")) {
+            continue;
+        }
+        const std::string name = path.lexically_relative(folder).replace_extension().generic_string();
+        Sprite* sprite = FindSprite(name);
+        if (sprite == nullptr || !sprite->rasters.empty() || !sprite->waiting.empty()) {
+            continue;
+        }
+        if (sprite->svg) {
+            Ask(name, *sprite, PREVIEW_KEY, PREVIEW_SIZE, 0, false);
+        } else {
+            Ask(name, *sprite, PNG_KEY, 0, 0, false);
+        }
     }
-    SDL_Surface* surface = source.svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
-    SDL_RWclose(rw);
-    return surface;
 }
 
-const SpriteTexture* SpriteCache::Get(std::string_view name, float drawWidth, float drawHeight) {
-    const Source* source = FindSource(name);
-    if (source == nullptr) {
-        return nullptr;
+void SpriteCache::Ask(std::string_view name, Sprite& sprite, int key, int width, int height, bool urgent) {
+    sprite.waiting.insert(key);
+    sprite.urgentWaiting = sprite.urgentWaiting || urgent;
+    ++_waiting;
+    _rasterizer.Request({std::string(name), key, sprite.bytes, sprite.svg, width, height}, urgent);
+}
+
+SpriteCache::Raster* SpriteCache::Nearest(Sprite& sprite, float pixels) {
+    Raster* nearest = nullptr;
+    float best = 0.0f;
+    for (auto& [key, raster] : sprite.rasters) {
+        const auto longer = static_cast<float>(std::max(raster.sprite.width, raster.sprite.height));
+        // Distance in halvings and doublings; a larger picture wins a tie, as it stays sharp.
+        const float distance =
+            std::abs(std::log2(longer / std::max(pixels, 1.0f))) - (longer >= pixels ? 0.01f : 0.0f);
+        if (nearest == nullptr || distance < best) {
+            nearest = &raster;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+SpriteLookup SpriteCache::Get(std::string_view name, float drawWidth, float drawHeight) {
+    Sprite* sprite = FindSprite(name);
+    if (sprite == nullptr) {
+        return {nullptr, true};
     }
     // An SVG is rasterised to fit its longer drawn side; the other side follows its own proportions.
     const bool wide = drawWidth >= drawHeight;
-    const int step = RasterStep(std::max(drawWidth, drawHeight));
-    std::string key(name);
-    if (source->svg) {
-        key += wide ? "@w" : "@h";
-        key += std::to_string(step);
-    }
-    if (auto it = _textures.find(key); it != _textures.end()) {
+    const float pixels = std::max(drawWidth, drawHeight);
+    const int step = RasterStep(pixels, _rasterCap);
+    const int key = sprite->svg ? step * 2 + (wide ? 1 : 0) : PNG_KEY;
+    if (auto it = sprite->rasters.find(key); it != sprite->rasters.end()) {
         it->second.lastUse = _frame;
-        return &it->second.sprite;
+        return {&it->second.sprite, false};
     }
-    SDL_Surface* surface = Rasterise(*source, wide ? step : 0, wide ? 0 : step);
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
-    if (texture == nullptr) {
-        _log.Error("sprite '" + std::string(name) + "' cannot be loaded from " + source->path.string() +
-                   ": " + IMG_GetError());
-        SDL_FreeSurface(surface);
-        _sources.erase(_sources.find(name));
-        _missing.emplace(name);
-        return nullptr;
+    if (!sprite->waiting.contains(key) && !sprite->urgentWaiting) {
+        Ask(name, *sprite, key, wide ? step : 0, wide ? 0 : step, true);
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    Entry& entry = _textures[key];
-    entry.sprite = {texture, surface->w, surface->h};
-    entry.lastUse = _frame;
-    SDL_FreeSurface(surface);
-    return &entry.sprite;
+    Raster* nearest = Nearest(*sprite, pixels);
+    if (nearest == nullptr) {
+        return {nullptr, false};
+    }
+    nearest->lastUse = _frame;
+    return {&nearest->sprite, false};
+}
+
+void SpriteCache::MarkMissing(std::string_view name) {
+    auto it = _sprites.find(name);
+    if (it != _sprites.end()) {
+        for (auto& [key, raster] : it->second.rasters) {
+            _atlas.Remove(raster.sprite.region);
+        }
+        _sprites.erase(it);
+    }
+    _missing.emplace(name);
+}
+
+bool SpriteCache::StartUpload(RasterResult result) {
+    auto it = _sprites.find(result.name);
+    if (it == _sprites.end()) {
+        --_waiting;
+        SDL_FreeSurface(result.surface);
+        return false;  // already found unreadable by another of its sizes
+    }
+    const AtlasRegion region =
+        result.surface ? _atlas.Reserve(result.surface->w, result.surface->h) : AtlasRegion{};
+    if (region.texture == nullptr) {
+        --_waiting;
+        _log.Error("sprite '" + result.name + "' cannot be loaded from " + it->second.path.string() + ": " +
+                   (result.surface ? SDL_GetError() : result.error));
+        SDL_FreeSurface(result.surface);
+        MarkMissing(result.name);
+        return false;
+    }
+    _upload = Upload{std::move(result), region, 0};
+    return true;
+}
+
+void SpriteCache::FinishUpload() {
+    --_waiting;
+    RasterResult& result = _upload->result;
+    Sprite& sprite = _sprites.find(result.name)->second;
+    sprite.waiting.erase(result.sizeKey);
+    if (result.sizeKey != PREVIEW_KEY) {
+        sprite.urgentWaiting = false;
+    }
+    Raster& raster = sprite.rasters[result.sizeKey];
+    if (raster.sprite.region.texture != nullptr) {
+        _atlas.Remove(raster.sprite.region);
+    }
+    raster.sprite = {_upload->region, result.surface->w, result.surface->h};
+    raster.lastUse = _frame;
+    SDL_FreeSurface(result.surface);
+    _upload.reset();
+}
+
+void SpriteCache::BeginFrame() {
+    if (_waiting == 0) {
+        return;
+    }
+    _rasterizer.TakeFinished(_results);
+    size_t budget = UPLOAD_BYTES_PER_FRAME;
+    while (budget > 0 && (_upload || !_results.empty())) {
+        if (!_upload) {
+            RasterResult next = std::move(_results.front());
+            _results.pop_front();
+            if (!StartUpload(std::move(next))) {
+                continue;
+            }
+        }
+        const SDL_Surface& surface = *_upload->result.surface;
+        const auto pitch = static_cast<size_t>(surface.pitch);
+        const int rows = std::clamp(static_cast<int>(budget / pitch), 1, surface.h - _upload->row);
+        TextureAtlas::Copy(_upload->region, surface, _upload->row, rows);
+        _upload->row += rows;
+        budget -= std::min(budget, pitch * static_cast<size_t>(rows));
+        if (_upload->row == surface.h) {
+            FinishUpload();
+        }
+    }
+}
+
+void SpriteCache::Settle() {
+    _rasterizer.WaitUntilIdle();
+    while (_waiting > 0) {
+        BeginFrame();
+    }
+}
+
+size_t SpriteCache::TextureCount() const {
+    size_t count = 0;
+    for (const auto& [name, sprite] : _sprites) {
+        count += sprite.rasters.size();
+    }
+    return count;
 }
 
 void SpriteCache::EndFrame() {
@@ -141,12 +273,14 @@ void SpriteCache::EndFrame() {
     if (_frame % 60 != 0) {
         return;
     }
-    for (auto it = _textures.begin(); it != _textures.end();) {
-        if (_frame - it->second.lastUse >= EVICT_AFTER_FRAMES) {
-            SDL_DestroyTexture(it->second.sprite.texture);
-            it = _textures.erase(it);
-        } else {
-            ++it;
+    for (auto& [name, sprite] : _sprites) {
+        for (auto it = sprite.rasters.begin(); it != sprite.rasters.end();) {
+            if (it->first != PREVIEW_KEY && _frame - it->second.lastUse >= EVICT_AFTER_FRAMES) {
+                _atlas.Remove(it->second.sprite.region);
+                it = sprite.rasters.erase(it);
+            } else {
+                ++it;
+            }
         }
     }
 }

@@ -1,16 +1,25 @@
 // Sprite textures by name, loaded through SDL2_image from the asset folder. SVGs are rasterised at the
-// size they are drawn (in steps, so a growing sprite is not rasterised every frame); PNGs load once.
+// size they are drawn (in steps, so a growing sprite is not rasterised every frame, and never larger
+// than the screen can show); PNGs load once. Pictures are packed into a shared atlas. Pictures are made on
+// worker threads: until a sprite's own size is ready, the nearest size already made is drawn, so no frame
+// waits for a rasterisation.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/sdl/SpriteRasterizer.h"
+#include "platform/sdl/TextureAtlas.h"
 
 namespace engine {
 class DevLog;
@@ -19,7 +28,7 @@ class DevLog;
 namespace sdl {
 
 struct SpriteTexture {
-    SDL_Texture* texture = nullptr;
+    AtlasRegion region;
     int width = 0;
     int height = 0;
     float Aspect() const {
@@ -27,53 +36,113 @@ struct SpriteTexture {
     }
 };
 
+// What to draw for a sprite this frame.
+struct SpriteLookup {
+    // The sprite's texture nearest to the asked size; nullptr while none is made yet, or when missing.
+    const SpriteTexture* texture = nullptr;
+    // The sprite has no readable file and never will have a texture.
+    bool missing = false;
+};
+
 class SpriteCache {
 public:
     static constexpr int MIN_RASTER_SIZE = 16;
     static constexpr int MAX_RASTER_SIZE = 4096;
-    // Textures not drawn for this many frames are freed.
+    // The longer side of the small pictures made of every sprite ahead of its first sight.
+    static constexpr int PREVIEW_SIZE = 64;
+    // A raster is never larger than this many screens' longer side: a sprite drawn larger shows less
+    // than half of itself, and the camera's deepest zoom stays within it.
+    static constexpr float MAX_SCREENS = 2.0f;
+    // Bytes of finished pictures copied into textures in one frame: a zoom that finishes many sizes at
+    // once, or one large picture, is spread over a few frames.
+    static constexpr size_t UPLOAD_BYTES_PER_FRAME = 2u << 20;
+    // Textures not drawn for this many frames are freed (previews stay).
     static constexpr uint64_t EVICT_AFTER_FRAMES = 600;
 
-    SpriteCache(SDL_Renderer* renderer, std::filesystem::path assetDir, engine::DevLog& log);
+    // Pictures go into `atlas`, which must outlive the cache.
+    SpriteCache(TextureAtlas& atlas, std::filesystem::path assetDir, engine::DevLog& log);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
-    // The texture to draw `name` at about `drawWidth` × `drawHeight` pixels; nullptr when the sprite has
-    // no readable file, which the developer log hears once.
-    const SpriteTexture* Get(std::string_view name, float drawWidth, float drawHeight);
+    // Asks the workers for a preview of every sprite under <assets>/sprites, behind any sprite on
+    // screen, so that a sprite seen for the first time has something to draw at once.
+    void PrepareAll();
+    // The screen's size in pixels caps the raster sizes; 0 × 0: no cap but MAX_RASTER_SIZE.
+    void SetScreenSize(int width, int height);
+
+    // The texture to draw `name` at about `drawWidth` × `drawHeight` pixels now. When that size is not
+    // made yet it is asked for, and the nearest size made is returned. A sprite without a readable file
+    // is reported to the developer log once.
+    SpriteLookup Get(std::string_view name, float drawWidth, float drawHeight);
+    // Turns pictures the workers finished into textures, up to UPLOAD_BYTES_PER_FRAME; called before a
+    // frame is drawn.
+    void BeginFrame();
     void EndFrame();
-    size_t TextureCount() const { return _textures.size(); }
+    // Waits for every picture asked for and takes it, so that the next frame is drawn as it settles
+    // (screenshots, tests).
+    void Settle();
+
+    size_t TextureCount() const;
+    bool Waiting() const { return _waiting > 0; }
 
     // Where a sprite's file is: <assets>/sprites/<name>.svg or .png, or <assets>/<name> with either
     // extension. Names that leave the asset folder are refused.
     static std::optional<std::filesystem::path> Resolve(const std::filesystem::path& assetDir,
                                                         std::string_view name);
     // The raster size for an SVG drawn at `pixels` on its longer side: the next of the steps
-    // 16·√2^k (16, 23, 32, 46, 64, 91, 128, ...), at most MAX_RASTER_SIZE.
-    static int RasterStep(float pixels);
+    // 16·√2^k (16, 23, 32, 46, 64, 91, 128, ...), at most `cap`.
+    static int RasterStep(float pixels, int cap = MAX_RASTER_SIZE);
 
 private:
-    struct Source {
-        std::filesystem::path path;
-        bool svg = false;
-        std::string bytes;
-    };
-    struct Entry {
+    // Sizes are named by keys: an SVG's step times two, plus one when it is fitted to its width; the
+    // preview and a PNG's only picture have their own.
+    static constexpr int PREVIEW_KEY = -1;
+    static constexpr int PNG_KEY = 0;
+
+    struct Raster {
         SpriteTexture sprite;
         uint64_t lastUse = 0;
     };
+    struct Sprite {
+        std::filesystem::path path;
+        bool svg = false;
+        std::shared_ptr<const std::string> bytes;
+        std::map<int, Raster> rasters;
+        std::set<int> waiting;
+        // One size on screen is made at a time, so a zoom asks for the size it ends at, not every
+        // step it passes.
+        bool urgentWaiting = false;
+    };
 
-    const Source* FindSource(std::string_view name);
-    SDL_Surface* Rasterise(const Source& source, int width, int height);
+    Sprite* FindSprite(std::string_view name);
+    void Ask(std::string_view name, Sprite& sprite, int key, int width, int height, bool urgent);
+    // A finished picture whose copy into its texture is under way.
+    struct Upload {
+        RasterResult result;
+        AtlasRegion region;
+        int row = 0;
+    };
 
-    SDL_Renderer* _renderer;
+    // Makes room for a finished picture; false (reported) when it cannot be had.
+    bool StartUpload(RasterResult result);
+    void FinishUpload();
+    void MarkMissing(std::string_view name);
+    static Raster* Nearest(Sprite& sprite, float pixels);
+
+    TextureAtlas& _atlas;
     std::filesystem::path _assetDir;
     engine::DevLog& _log;
-    std::map<std::string, Source, std::less<>> _sources;
+    std::map<std::string, Sprite, std::less<>> _sprites;
     std::set<std::string, std::less<>> _missing;
-    std::map<std::string, Entry, std::less<>> _textures;
+    // Finished pictures not yet made textures, oldest first.
+    std::deque<RasterResult> _results;
+    std::optional<Upload> _upload;
+    int _rasterCap = MAX_RASTER_SIZE;
+    int _waiting = 0;
     uint64_t _frame = 0;
+    // Last, so that the workers stop before what they would hand their pictures to goes.
+    SpriteRasterizer _rasterizer;
 };
 
 }  // namespace sdl

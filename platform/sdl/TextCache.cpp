@@ -33,7 +33,7 @@ int PixelSize(int fontUnits, float renderScale) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, FontSet& fonts) : _renderer(renderer), _fonts(fonts) {}
+TextCache::TextCache(TextureAtlas& atlas, FontSet& fonts) : _atlas(atlas), _fonts(fonts) {}
 
 TextCache::~TextCache() {
     for (auto& [text, entry] : _entries) {
@@ -44,7 +44,7 @@ TextCache::~TextCache() {
 void TextCache::Free(RenderedText& rendered) {
     for (TextLine& line : rendered.lines) {
         for (TextPiece& piece : line.pieces) {
-            SDL_DestroyTexture(piece.texture);
+            _atlas.Remove(piece.region);
         }
     }
     rendered.lines.clear();
@@ -75,6 +75,16 @@ const RenderedText& TextCache::Get(const engine::Text& text, float renderScale, 
     return entry.rendered;
 }
 
+AtlasRegion TextCache::AddToAtlas(SDL_Surface& surface) {
+    if (surface.format->format == SDL_PIXELFORMAT_ARGB8888) {
+        return _atlas.Add(surface);
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    const AtlasRegion region = converted ? _atlas.Add(*converted) : AtlasRegion{};
+    SDL_FreeSurface(converted);
+    return region;
+}
+
 RenderedText TextCache::Render(const engine::Text& text, float renderScale, int wrapWidth) {
     ++_renders;
     std::vector<StyledRun> runs;
@@ -99,12 +109,11 @@ RenderedText TextCache::Render(const engine::Text& text, float renderScale, int 
                 if (surface == nullptr) {
                     continue;  // nothing visible, such as a run of spaces at a line's end
                 }
-                SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
-                if (texture != nullptr) {
-                    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                const AtlasRegion region = AddToAtlas(*surface);
+                if (region.texture != nullptr) {
                     // Every face sits on the line's common baseline.
                     const float y = laidOut.ascent - static_cast<float>(TTF_FontAscent(font));
-                    line.pieces.push_back({texture, x, y, static_cast<float>(surface->w),
+                    line.pieces.push_back({region, x, y, static_cast<float>(surface->w),
                                            static_cast<float>(surface->h), piece.color});
                 }
                 x += static_cast<float>(surface->w);

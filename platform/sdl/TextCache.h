@@ -1,5 +1,6 @@
 // Texts laid out and rendered to textures once, then drawn from the cache while they stay the same.
 // Glyphs are rendered white and tinted when drawn, so colour changes and fades cost no new rendering.
+// The rendered pieces share the sprites' atlas, so a panel's images and texts draw from one texture.
 #pragma once
 
 #include <SDL.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/sdl/TextureAtlas.h"
 
 namespace engine {
 class Text;
@@ -21,7 +23,7 @@ namespace sdl {
 class FontSet;
 
 struct TextPiece {
-    SDL_Texture* texture = nullptr;
+    AtlasRegion region;
     float x = 0.0f;  // from the line's left edge
     float y = 0.0f;  // from the line's top edge, downwards
     float width = 0.0f;
@@ -46,7 +48,8 @@ public:
     // Entries not drawn for this many frames are freed.
     static constexpr uint64_t EVICT_AFTER_FRAMES = 300;
 
-    TextCache(SDL_Renderer* renderer, FontSet& fonts);
+    // The atlas and the fonts must outlive the cache.
+    TextCache(TextureAtlas& atlas, FontSet& fonts);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -75,9 +78,11 @@ private:
 
     bool Matches(const Entry& entry, const engine::Text& text, float renderScale, int wrapWidth) const;
     RenderedText Render(const engine::Text& text, float renderScale, int wrapWidth);
-    static void Free(RenderedText& rendered);
+    void Free(RenderedText& rendered);
+    // The atlas takes 32-bit ARGB, which blended glyphs already are.
+    AtlasRegion AddToAtlas(SDL_Surface& surface);
 
-    SDL_Renderer* _renderer;
+    TextureAtlas& _atlas;
     FontSet& _fonts;
     // Keyed by the component; the stored text guards against a new text reusing a freed one's address.
     std::unordered_map<const engine::Text*, Entry> _entries;

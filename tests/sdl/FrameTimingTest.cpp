@@ -38,10 +38,12 @@ TEST(FrameStatsTest, MedianAndNearestRankP99) {
 
 TEST(FrameStatsTest, SummaryLine) {
     sdl::FrameStats stats;
+    stats.Add(40.0);  // the first frame, which is left out of the longest
     stats.Add(1.25);
     stats.Add(2.0);
     stats.Add(16.6666);
-    EXPECT_EQ(stats.Summary(), "frame-stats: 3 frames, median 2.000 ms, p99 16.667 ms");
+    EXPECT_EQ(stats.Summary(),
+              "frame-stats: 4 frames, median 9.333 ms, p99 40.000 ms, longest after the first 16.667 ms");
 }
 
 TEST(FramePacingTest, StallsAreClampedAndTimeNeverRunsBack) {
@@ -60,6 +62,26 @@ TEST(FramePacingTest, FrameRateIsCappedAtSixty) {
     for (const auto& [target, period] : cases) {
         EXPECT_DOUBLE_EQ(sdl::FramePeriod(target), period) << target;
     }
+}
+
+TEST(FramePacingTest, AnIdleWindowDrawsTenFramesASecondAndInputBringsBackEveryFrame) {
+    // Sixty frames a second: a minute of play, then a minute alone, then one click.
+    int drawnPlaying = 0;
+    int drawnIdle = 0;
+    double sinceDrawn = 0.0;
+    double sinceInput = 0.0;
+    for (int frame = 0; frame < 7200; ++frame) {
+        const double t = frame / 60.0;
+        sinceInput = t < 60.0 ? 0.0 : t - 60.0;
+        sinceDrawn += 1.0 / 60.0;
+        if (sdl::ShouldDraw(sinceInput, sinceDrawn)) {
+            (sinceInput < sdl::IDLE_AFTER_SECONDS ? drawnPlaying : drawnIdle) += 1;
+            sinceDrawn = 0.0;
+        }
+    }
+    EXPECT_EQ(drawnPlaying, 3600 + 300);
+    EXPECT_EQ(drawnIdle, (60 - 5) * sdl::IDLE_FRAME_RATE);
+    EXPECT_TRUE(sdl::ShouldDraw(0.0, 1.0 / 60.0));  // the click: drawn at once
 }
 
 }  // namespace

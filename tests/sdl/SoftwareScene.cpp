@@ -22,8 +22,9 @@ SoftwareScene::SoftwareScene() {
     _fonts = std::make_unique<sdl::FontSet>(files.paths);
     std::string error;
     EXPECT_TRUE(_fonts->Load(error)) << error;
-    _sprites = std::make_unique<sdl::SpriteCache>(_renderer, SDL_TEST_DATA, runtime.Log());
-    _texts = std::make_unique<sdl::TextCache>(_renderer, *_fonts);
+    _atlas = std::make_unique<sdl::TextureAtlas>(_renderer);
+    _sprites = std::make_unique<sdl::SpriteCache>(*_atlas, SDL_TEST_DATA, runtime.Log());
+    _texts = std::make_unique<sdl::TextCache>(*_atlas, *_fonts);
     _drawer = std::make_unique<sdl::SceneDrawer>(_renderer, *_sprites, *_texts);
 }
 
@@ -31,6 +32,7 @@ SoftwareScene::~SoftwareScene() {
     _drawer.reset();
     _texts.reset();
     _sprites.reset();
+    _atlas.reset();
     _fonts.reset();
     SDL_DestroyRenderer(_renderer);
     SDL_FreeSurface(_surface);
@@ -65,7 +67,12 @@ engine::GameObject* SoftwareScene::AddCamera() {
 }
 
 void SoftwareScene::Draw() {
+    // Sprites are made on worker threads; the tests look at the frame once every one is made.
     _drawer->Draw(runtime);
+    while (_sprites->Waiting()) {
+        _sprites->Settle();
+        _drawer->Draw(runtime);
+    }
 }
 
 SDL_Color SoftwareScene::Pixel(int x, int y) const {

@@ -50,11 +50,14 @@ public:
     engine::Vec2 Centroid(engine::Rect rect, const std::function<bool(SDL_Color)>& match) const;
 
     sdl::TextCache& Texts() { return *_texts; }
+    sdl::TextureAtlas& Atlas() { return *_atlas; }
+    const sdl::SceneDrawer& Drawer() const { return *_drawer; }
 
 private:
     SDL_Surface* _surface = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<sdl::FontSet> _fonts;
+    std::unique_ptr<sdl::TextureAtlas> _atlas;
     std::unique_ptr<sdl::SpriteCache> _sprites;
     std::unique_ptr<sdl::TextCache> _texts;
     std::unique_ptr<sdl::SceneDrawer> _drawer;

@@ -85,32 +85,108 @@ TEST_F(SpriteCacheTest, RasterStepsGrowByRootTwo) {
 
 TEST_F(SpriteCacheTest, SvgsAreRasterisedAtTheirDrawnSizeAndReused) {
     Write("sprites/santa.svg");
-    sdl::SpriteCache cache(renderer, dir, log);
-    const sdl::SpriteTexture* small = cache.Get("santa", 20, 20);
+    sdl::TextureAtlas atlas(renderer);
+    sdl::SpriteCache cache(atlas, dir, log);
+    const sdl::SpriteLookup first = cache.Get("santa", 20, 20);
+    EXPECT_EQ(first.texture, nullptr);  // being made; nothing to draw yet
+    EXPECT_FALSE(first.missing);
+    cache.Settle();
+    const sdl::SpriteTexture* small = cache.Get("santa", 20, 20).texture;
     ASSERT_NE(small, nullptr);
     EXPECT_EQ(small->width, 23);
-    EXPECT_EQ(cache.Get("santa", 21, 19), small);  // the same step
-    const sdl::SpriteTexture* large = cache.Get("santa", 300, 300);
+    EXPECT_EQ(cache.Get("santa", 21, 19).texture, small);  // the same step
+    // A larger size is made on a worker; meanwhile the frame draws the size it has.
+    EXPECT_EQ(cache.Get("santa", 300, 300).texture, small);
+    cache.Settle();
+    const sdl::SpriteTexture* large = cache.Get("santa", 300, 300).texture;
     ASSERT_NE(large, nullptr);
     EXPECT_EQ(large->width, 363);
     EXPECT_EQ(large->height, 363);
+    // Back to the small size: drawn from the texture still cached, nothing is asked for.
+    EXPECT_EQ(cache.Get("santa", 20, 20).texture, small);
+    EXPECT_FALSE(cache.Waiting());
     EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(SpriteCacheTest, TheNearestMadeSizeStandsInAndTheScreenCapsTheSize) {
+    Write("sprites/santa.svg");
+    sdl::TextureAtlas atlas(renderer);
+    sdl::SpriteCache cache(atlas, dir, log);
+    cache.SetScreenSize(320, 180);
+    const std::pair<float, int> sizes[] = {{30.0f, 32}, {200.0f, 256}, {5000.0f, 725}};
+    for (const auto& [pixels, width] : sizes) {
+        cache.Get("santa", pixels, pixels);
+        cache.Settle();
+        const sdl::SpriteTexture* made = cache.Get("santa", pixels, pixels).texture;
+        ASSERT_NE(made, nullptr) << pixels;
+        EXPECT_EQ(made->width, width) << pixels;  // 5000 px is more than twice the screen: capped
+    }
+    // 100 px is not made: the 128 px texture is nearest in halvings and doublings.
+    EXPECT_EQ(cache.Get("santa", 100, 100).texture->width, 256);
+    EXPECT_EQ(cache.Get("santa", 40, 40).texture->width, 32);
+}
+
+TEST_F(SpriteCacheTest, PreviewsOfEverySpriteAreMadeAheadAndKept) {
+    Write("sprites/santa.svg");
+    Write("sprites/icons/teddy.svg");
+    sdl::TextureAtlas atlas(renderer);
+    sdl::SpriteCache cache(atlas, dir, log);
+    cache.PrepareAll();
+    cache.Settle();
+    EXPECT_EQ(cache.TextureCount(), 2u);
+    // The first sight draws the preview at once while its own size is made.
+    const sdl::SpriteTexture* preview = cache.Get("icons/teddy", 300, 300).texture;
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->width, sdl::SpriteCache::PREVIEW_SIZE);
+    cache.Settle();
+    EXPECT_EQ(cache.Get("icons/teddy", 300, 300).texture->width, 363);
+    for (uint64_t i = 0; i < sdl::SpriteCache::EVICT_AFTER_FRAMES + 60; ++i) {
+        cache.EndFrame();
+    }
+    EXPECT_EQ(cache.TextureCount(), 2u);  // the drawn size went, the previews stay
+    EXPECT_EQ(cache.Get("icons/teddy", 300, 300).texture, preview);
+}
+
+TEST_F(SpriteCacheTest, UnreadableSpritesAreMissingAndReportedOnce) {
+    fs::copy_file(fs::path(SDL_TEST_DATA) / "broken.svg", dir / "sprites" / "broken.svg");
+    // A PNG that is none: the worker cannot load it. (A broken SVG would do too, but the SVG loader leaks
+    // what it parsed when it fails.)
+    std::ofstream(dir / "sprites" / "fake.png") << "not a picture";
+    sdl::TextureAtlas atlas(renderer);
+    sdl::SpriteCache cache(atlas, dir, log);
+    for (const char* name : {"nothing", "broken", "fake"}) {
+        for (int frame = 0; frame < 3; ++frame) {
+            const sdl::SpriteLookup lookup = cache.Get(name, 20, 20);
+            EXPECT_EQ(lookup.texture, nullptr) << name;
+            cache.Settle();
+        }
+        EXPECT_TRUE(cache.Get(name, 20, 20).missing) << name;
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("'nothing' has no readable file"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("'broken'"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("'fake' cannot be loaded"), std::string::npos) << lines[2];
 }
 
 TEST_F(SpriteCacheTest, UnusedTexturesAreFreedAndComeBackOnDemand) {
     Write("sprites/santa.svg");
-    sdl::SpriteCache cache(renderer, dir, log);
-    ASSERT_NE(cache.Get("santa", 20, 20), nullptr);
+    sdl::TextureAtlas atlas(renderer);
+    sdl::SpriteCache cache(atlas, dir, log);
+    cache.Get("santa", 20, 20);
+    cache.Settle();
+    ASSERT_NE(cache.Get("santa", 20, 20).texture, nullptr);
     for (uint64_t i = 0; i < sdl::SpriteCache::EVICT_AFTER_FRAMES - 60; ++i) {
         cache.EndFrame();
     }
-    ASSERT_NE(cache.Get("santa", 20, 20), nullptr);  // drawn again in time: kept
+    ASSERT_NE(cache.Get("santa", 20, 20).texture, nullptr);  // drawn again in time: kept
     for (uint64_t i = 0; i < sdl::SpriteCache::EVICT_AFTER_FRAMES + 60; ++i) {
         cache.EndFrame();
     }
     EXPECT_EQ(cache.TextureCount(), 0u);
     fs::remove(dir / "sprites" / "santa.svg");  // the file was read once; the bytes are kept
-    EXPECT_NE(cache.Get("santa", 20, 20), nullptr);
+    cache.Get("santa", 20, 20);
+    cache.Settle();
+    EXPECT_NE(cache.Get("santa", 20, 20).texture, nullptr);
     EXPECT_EQ(cache.TextureCount(), 1u);
 }
 

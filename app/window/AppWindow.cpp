@@ -1,0 +1,70 @@
+// The window's part of the game program, linked only into jingleworks-window.
+#include "app/App.h"
+#include "app/GameSetup.h"
+#include "app/ProcessSignals.h"
+#include "platform/script/ScriptRunner.h"
+#include "platform/sdl/SdlHost.h"
+#include "platform/services/DesktopLinkOpener.h"
+#include "platform/services/FileAnalytics.h"
+#include "platform/services/HttpWebTime.h"
+#include "platform/services/Settings.h"
+
+#include <iostream>
+#include <string>
+
+namespace {
+
+constexpr const char* ANALYTICS_FILE = "analytics.jsonl";
+
+// The real web time outlives the host, so the game's teardown may still cancel its requests, but its worker
+// must stop before the host's main-thread queue goes: this guard, made right after the host, sees to it.
+class StopWebTimeFirst {
+public:
+    explicit StopWebTimeFirst(services::HttpWebTime& webTime) : _webTime(webTime) {}
+    ~StopWebTimeFirst() { _webTime.Stop(); }
+    StopWebTimeFirst(const StopWebTimeFirst&) = delete;
+    StopWebTimeFirst& operator=(const StopWebTimeFirst&) = delete;
+
+private:
+    services::HttpWebTime& _webTime;
+};
+
+}  // namespace
+
+int App::RunWindowed(const AppOptions& options, const services::Settings& settings,
+                     const std::optional<script::Script>& script, script::ScriptRunner& runner,
+                     store::Preferences& prefs, GameSetup& setup, const std::filesystem::path& dataDir) {
+    sdl::SdlHostOptions windowOptions;
+    windowOptions.windowWidth = options.host.screenWidth;
+    windowOptions.windowHeight = options.host.screenHeight;
+    windowOptions.assetDir = AssetsDirectory();
+    windowOptions.fontPath = settings.fontPath;
+    windowOptions.frameStats = options.frameStats;
+    services::HttpWebTime webTime(settings.webHostUrl);
+    sdl::SdlHost host(windowOptions);
+    const StopWebTimeFirst stopWebTime(webTime);
+    engine::Runtime& runtime = host.GetRuntime();
+    // Before Open, so its warnings (no Korean font, no sound device) reach the player's terminal.
+    runtime.Log().AddSink(ToStderr);
+    std::string error;
+    if (!host.Open(error)) {
+        std::cerr << "jingleworks: " << error << '\n';
+        return EXIT_SETUP;
+    }
+    runtime.GetRandom().Seed(options.host.seed);
+    runtime.QuitWhenRaised(&ProcessSignals::QuitFlag());
+    services::DesktopLinkOpener links;
+    services::FileAnalytics analytics(dataDir / ANALYTICS_FILE, runtime.Clock(),
+                                      [](const std::string& line) { App::ToStderr(line); });
+    webTime.Start(runtime.MainQueue());
+    setup.UseOutsideServices(links, analytics, webTime);
+    const auto startGame = [&] { GameSetup::Start(runtime, options.scene); };
+    if (!script) {
+        startGame();
+        return host.RunInteractive();
+    }
+    runner.SetPreferences(&prefs);
+    const int code = runner.Run(*script, host, startGame);
+    QuitIfRunning(host);
+    return code;
+}

@@ -1,0 +1,68 @@
+#!/bin/bash
+# The window's figures side by side with the minimal SDL2 program's, in one run on one display:
+# late-game frame time, start to first frame (window and headless), and the CPU of an idle window.
+# Run from the repository root after a build:  xvfb-run -a -s "-screen 0 1280x720x24" bench/window_figures.sh
+# BUILD picks the build folder (build/release); RUNS the start-up repetitions (10).
+set -euo pipefail
+BUILD=${BUILD:-build/release}
+RUNS=${RUNS:-10}
+GAME=$BUILD/app/jingleworks
+BASELINE=$BUILD/bench/sdl_baseline
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
+# Microseconds of bash's own clock: no process is started to read it.
+now_us() { local t=${EPOCHREALTIME/[.,]/}; echo "${t#0}"; }
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# Milliseconds from the start of the command to its first line on standard output.
+first_line_ms() {
+    local start
+    start=$(now_us)
+    "$@" 2>/dev/null | { read -r _; echo "$(( $(now_us) - start ))" | awk '{ print $1 / 1000 }'; cat >/dev/null; }
+}
+
+# Milliseconds from the start of the command to its end.
+run_ms() {
+    local start end
+    start=$(now_us)
+    "$@" >/dev/null 2>&1
+    end=$(now_us)
+    echo "$(( end - start ))" | awk '{ print $1 / 1000 }'
+}
+
+# Per cent of a core the command uses between `settle` and `settle + measure` seconds after its start.
+idle_cpu() {
+    local settle=$1 measure=$2
+    shift 2
+    "$@" >/dev/null 2>&1 &
+    local pid=$! ticks=$(getconf CLK_TCK) before after
+    sleep "$settle"
+    before=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    sleep "$measure"
+    after=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo $(( (after - before) * 100 / (ticks * measure) ))
+}
+
+echo "== late-game frame (logic + drawing), 276 quads from 17 textures in the baseline"
+"$BASELINE" frames 600
+rm -rf "$WORK/late"
+"$GAME" --frame-stats --script bench/late_game_window.jws --data-dir "$WORK/late" 2>&1 | grep '^frame-stats'
+
+echo "== start to first frame, window (median of $RUNS)"
+for _ in $(seq "$RUNS"); do first_line_ms "$BASELINE" first; done | median | sed 's/^/baseline: /; s/$/ ms/'
+for i in $(seq "$RUNS"); do
+    first_line_ms "$GAME" --script bench/first_frame.jws --data-dir "$WORK/first$i"
+done | median | sed 's/^/game: /; s/$/ ms/'
+
+echo "== start to end, headless, against SDL init/quit (median of $RUNS)"
+for _ in $(seq "$RUNS"); do run_ms "$BASELINE" initquit; done | median | sed 's/^/baseline: /; s/$/ ms/'
+for i in $(seq "$RUNS"); do run_ms "$GAME" --headless --data-dir "$WORK/headless$i"; done | median |
+    sed 's/^/game: /; s/$/ ms/'
+
+echo "== idle window, no input: per cent of a core from 8 s to 18 s after the start"
+"$BASELINE" idle 10
+echo "game: idle $(idle_cpu 8 10 "$GAME" --data-dir "$WORK/idle") % of a core"

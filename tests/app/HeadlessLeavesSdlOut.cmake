@@ -1,0 +1,15 @@
+# The headless program must not load SDL: its direct libraries, as the dynamic section lists them, name
+# none of SDL's.
+execute_process(COMMAND readelf -d ${GAME} OUTPUT_VARIABLE dynamic RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "readelf failed on ${GAME}")
+endif()
+string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*" needed "${dynamic}")
+if(NOT needed)
+    message(FATAL_ERROR "no libraries listed for ${GAME}:\n${dynamic}")
+endif()
+foreach(line ${needed})
+    if(line MATCHES "SDL")
+        message(FATAL_ERROR "the headless program links ${line}")
+    endif()
+endforeach()
