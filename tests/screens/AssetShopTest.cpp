@@ -27,8 +27,10 @@ class AssetShopTest : public PlayScreenFixture {
 protected:
     void SetUp() override {
         PlayScreenFixture::SetUp();
-        GameServices::Provide(
-            {.preferences = &prefs, .localization = &localization, .analytics = &analytics});
+        GameServices::Provide({.preferences = &prefs,
+                               .localization = &localization,
+                               .analytics = &analytics,
+                               .webTime = &webTime});
     }
 
     void OpenShop(void (PanelMenu::*show)()) {
