@@ -13,6 +13,7 @@
 #include "play/PlayScreenFixture.h"
 #include "screens/ChainStoreItem.h"
 #include "screens/ChainStorePopup.h"
+#include "screens/TermText.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST_F(ChainStorePopupTest, ATillIsCollectedOneByOneAndItsButtonRestsAMoment) {
     Press(RowPath(0, "_purchased/btn_getEarned"));
     EXPECT_DOUBLE_EQ(save().Teddy(), gold + till);
     EXPECT_DOUBLE_EQ(Till(0), PerSec(0)) << "the till starts again from one second's earning";
-    EXPECT_EQ(MessageText(), "You got " + Util::GetColorStr("yellow", Gold(till, 3)) + "!");
+    EXPECT_EQ(MessageText(), TermText::WithValue("Get@Gold", Util::GetColorStr("yellow", Gold(till, 3))));
     EXPECT_EQ(TextAt(RowPath(0, "_purchased/txt_earned")), Gold(PerSec(0), 3));
     EXPECT_FALSE(ButtonAt(RowPath(0, "_purchased/btn_getEarned"))->interactable);
     Item(0).OnClickGetEarned();
