@@ -111,9 +111,13 @@ void SetAlbaLevels(Save& save, int level) {
 }
 
 bool Buy(Save& save, eAssetType kind, int index, std::string& error) {
-    if (Trade::BuyAsset(save, kind, index) == eTradeResult::NotEnoughGold) {
+    const eTradeResult result = Trade::BuyAsset(save, kind, index);
+    if (result == eTradeResult::NotEnoughGold) {
         return Fail(error,
                     "the purchase needs " + std::to_string(AssetKinds::Of(kind).Price(index)) + " gold");
+    }
+    if (result == eTradeResult::AlreadyOwned) {
+        return Fail(error, "that chain store is already open");
     }
     ShowHoldingsChange(kind, index, save.GetAssetData().GetAssetEarnedPrice(kind, index) > 0.0);
     return true;

@@ -13,6 +13,9 @@ void CheckEarning() {
 }  // namespace
 
 eTradeResult Trade::BuyAsset(Save& save, eAssetType type, int index) {
+    if (type == eAssetType::ChainStore && save.GetAssetData().IsAssetPurchased(type, index)) {
+        return eTradeResult::AlreadyOwned;
+    }
     const double price = AssetKinds::Of(type).Price(index);
     if (save.Teddy() < price) {
         return eTradeResult::NotEnoughGold;

@@ -9,6 +9,7 @@ class Save;
 
 enum class eTradeResult {
     NotEnoughGold,
+    AlreadyOwned,  // a chain store is bought once; buying it again would throw its till away
     Bought,
     FirstPurchase,  // bought, and never bought before: the shop shows the item's story card
 };
@@ -17,7 +18,8 @@ class Trade {
 public:
     Trade() = delete;
 
-    // Nothing happens unless the gold covers the price. Chain stores open with one second's till. The
+    // Nothing happens unless the gold covers the price, nor for a chain store already open; chain stores
+    // open with one second's till. The
     // type is an asset kind (not a worker) and the index one of its items.
     static eTradeResult BuyAsset(Save& save, eAssetType type, int index);
     // Selling what is not owned, or what cannot be sold, pays nothing.

@@ -39,6 +39,5 @@ void BuildLaterPopups(Runtime& runtime, Popups& popups) {
     popups._achievementPopup = Placeholder(runtime, popups, "_achievementPopup", true);
     popups._attendancePopup = Placeholder(runtime, popups, "_attendancePopup", true);
     popups._explanationPopup = Placeholder(runtime, popups, "_explanationPopup", false);
-    popups._chainStorePopup = Placeholder(runtime, popups, "_chainStorePopup", true);
     popups._cloudSavePopup = Placeholder(runtime, popups, "_cloudSavePopup", false);
 }

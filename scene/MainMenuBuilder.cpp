@@ -14,6 +14,7 @@
 #include "scene/AlbaBuyBuilder.h"
 #include "scene/Layout.h"
 #include "screens/AlbaBuy.h"
+#include "scene/ShopsBuilder.h"
 #include "screens/CheckMenuBtnLock.h"
 #include "screens/MainMenu.h"
 #include "screens/MainMenuUI.h"
@@ -253,6 +254,8 @@ PanelMenu* BuildPanelMenu(Runtime& runtime, GameObject* root, MainMenu& mainMenu
     GameObject* close = Node(runtime, "btn_menuOff", panel, {1.0f, 1.0f}, MENU_OFF_POSITION, {90.0f, 90.0f});
     AddImage(close, "button_close", Color::White(), true);
     ui_layout::Clickable(close)->onClick.AddListener([&mainMenu] { mainMenu.OnClickMenuOnOff(); });
+    // Last, so that a shop covers the menu's close button; each shop has its own.
+    BuildShops(runtime, panel, *panelMenu);
     return panelMenu;
 }
 

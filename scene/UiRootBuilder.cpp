@@ -14,6 +14,7 @@
 #include "scene/AlbaReinforcementPopupBuilder.h"
 #include "scene/BlindMessageBuilder.h"
 #include "scene/BuffBoardBuilder.h"
+#include "scene/ChainStorePopupBuilder.h"
 #include "scene/ConfirmPopupBuilder.h"
 #include "scene/ExitPanelBuilder.h"
 #include "scene/FunctionCheckPopupBuilder.h"
@@ -150,6 +151,7 @@ Popups* BuildPopups(Runtime& runtime, GameObject* ui) {
     BuildAdsCheckPopup(runtime, *popups);
     BuildGetGoldAdsPopup(runtime, *popups);
     BuildRatingPopup(runtime, *popups);
+    BuildChainStorePopup(runtime, *popups);
     BuildExitPanel(runtime, *popups);
     BuildMessageBoard(runtime, *popups);
     BuildBlindMessage(runtime, *popups);

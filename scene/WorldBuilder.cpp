@@ -20,8 +20,12 @@
 #include "scene/Layout.h"
 #include "ui/ButtonClick.h"
 #include "ui/ButtonClickSound.h"
+#include "ui/ObjectSpawner.h"
 #include "ui/Rotate.h"
 #include "ui/WorldPosUpDown.h"
+#include "world/GiftGage.h"
+#include "world/GiftObj.h"
+#include "world/Interior13.h"
 #include "world/Picking.h"
 #include "world/SantaWorldmap.h"
 #include "world/ShowMovePerformance.h"
@@ -72,6 +76,11 @@ constexpr int GIFT_ABOVE_ALBA = 8;
 constexpr int EFFECT_ORDER = 90;
 
 enum class eMotion { Still, Breathe, Bob, Swing };
+
+// The thirteenth interior and the seventh, which moves this far aside while the thirteenth is there.
+constexpr int INTERIOR_13_INDEX = 12;
+constexpr int INTERIOR_7_INDEX = 6;
+constexpr Vec3 INTERIOR_7_ASIDE{0.0f, 0.55f, 0.0f};
 
 // The town is composed for the narrowest screen (4:3, 15.4 × 11.5 units at the default camera) and for
 // the main screen's panels: the read-outs and the fever gauge take the sky above y ≈ 2.2, the quick menu
@@ -213,6 +222,13 @@ constexpr Vec2 SANTA_SIZE{1.9f, 2.45f};
 constexpr Vec3 SANTA_POS{0.0f, ALBA_FRONT_Y - (ALBA_SIZE.y - SANTA_SIZE.y) * 0.5f, 0.0f};
 constexpr Vec2 HAPPINESS_OFFSET{0.62f, -0.55f};
 constexpr Vec2 HAPPINESS_SIZE{0.6f, 0.6f};
+// Large enough to hit with a finger.
+constexpr Vec2 GIFT_SIZE{0.7f, 0.7f};
+// One gauge for each worker; the gauges stand over the figures on the world canvas.
+constexpr int GIFT_GAGE_CNT = AlbaConfig::ALBA_CNT;
+constexpr Vec2 GIFT_GAGE_SIZE{96.0f, 96.0f};
+constexpr float COIN_POPUP_SECONDS = 0.9f;
+constexpr std::string_view GIFT_GAGE_BACK_SPRITE = "button_round";
 
 int AlbaOrder(int index) {
     return ALBA_POS[static_cast<size_t>(index)].y > ALBA_FRONT_Y ? ALBA_BACK_ORDER : ALBA_FRONT_ORDER;
@@ -307,6 +323,72 @@ void BuildWorldCanvas(Runtime& runtime, GameObject* world) {
     auto* container = containerObject->AddComponent<SpeechBalloonContainer>();
     container->SetTemplate(std::string(SPEECH_BALLOON_TEMPLATE));
     manager->SetSpeechBalloons(container);
+
+    // Under the balloons, so a worker's speech covers its own gauge.
+    GameObject* gagesObject = ui_layout::Stretched(runtime, "GiftGageContainer", canvasObject);
+    gagesObject->SetAsFirstSibling();
+    auto* gages = gagesObject->AddComponent<ObjectSpawner>();
+    gages->_template = std::string(GIFT_GAGE_TEMPLATE);
+    gages->_maxCount = GIFT_GAGE_CNT;
+    manager->SetGiftGages(gages);
+}
+
+// The coin pop-up over a gauge rises and grows, then hides until the next collection.
+engine::Animator* AddCoinPopupAnimation(GameObject* popup) {
+    auto* animator = popup->AddComponent<engine::Animator>();
+    engine::AnimationClip hidden;
+    hidden.apply = [](GameObject& object, float) { object.GetTransform().localScale = {0.0f, 0.0f, 1.0f}; };
+    animator->AddState("Hidden", std::move(hidden));
+    engine::AnimationClip show;
+    show.duration = COIN_POPUP_SECONDS;
+    show.loop = false;
+    show.next = "Hidden";
+    show.apply = [](GameObject& object, float t) {
+        const float grow = t < 0.2f ? t / 0.2f : 1.0f;
+        object.GetTransform().localScale = {grow, grow, 1.0f};
+        if (auto* rect = object.GetComponent<engine::RectTransform>()) {
+            rect->anchoredPosition = {0.0f, 90.0f + 60.0f * t};
+        }
+    };
+    animator->AddState(std::string(GiftGage::SHOW_TRIGGER), std::move(show));
+    animator->AddTrigger(std::string(GiftGage::SHOW_TRIGGER), std::string(GiftGage::SHOW_TRIGGER));
+    return animator;
+}
+
+GameObject* BuildGiftGage(Runtime& runtime, GameObject* parent) {
+    GameObject* root = runtime.CreateObject("GiftGage", parent);
+    root->AddComponent<engine::RectTransform>()->sizeDelta = GIFT_GAGE_SIZE;
+    auto* gage = root->AddComponent<GiftGage>();
+    ui_layout::AddImage(ui_layout::Stretched(runtime, "img_back", root), GIFT_GAGE_BACK_SPRITE,
+                        ui_layout::TRACK_TINT, false);
+    gage->img_fill = ui_layout::AddImage(ui_layout::Stretched(runtime, "img_fill", root), "gauge_gift",
+                                         engine::Color::White(), false);
+    gage->img_fill->type = engine::eImageType::Filled;
+    gage->img_fill->fillMethod = engine::eFillMethod::Radial360;
+    gage->img_fill->fillAmount = 0.0f;
+    GameObject* count = ui_layout::Node(runtime, "txt_collectableGiftCnt", root, {0.5f, 0.0f}, {0.0f, -16.0f},
+                                        {170.0f, 38.0f});
+    ui_layout::AddImage(count, "panel_dark", ui_layout::READOUT_TINT, false);
+    gage->txt_collectableGiftCnt =
+        ui_layout::AddText(ui_layout::Stretched(runtime, "Text", count), "", 24, ui_layout::TEXT_LIGHT);
+    gage->txt_collectableGiftCnt->bold = true;
+
+    GameObject* icon =
+        ui_layout::Node(runtime, "clickIcon", root, {1.0f, 1.0f}, {0.0f, 0.0f}, {80.0f, 80.0f});
+    ui_layout::AddImage(icon, "finger_hint", engine::Color::White(), false)->preserveAspect = true;
+    icon->SetActive(false);
+    gage->clickIcon = icon;
+
+    GameObject* popup =
+        ui_layout::Node(runtime, "coinPopup", root, ui_layout::CENTER, {0.0f, 90.0f}, {320.0f, 70.0f});
+    GameObject* coin =
+        ui_layout::Node(runtime, "img_coin", popup, {0.0f, 0.5f}, {30.0f, 0.0f}, {60.0f, 60.0f});
+    ui_layout::AddImage(coin, "coin", engine::Color::White(), false);
+    gage->txt_gold =
+        ui_layout::AddText(ui_layout::Stretched(runtime, "txt_gold", popup), "", 38, ui_layout::TEXT_GOLD);
+    gage->txt_gold->bold = true;
+    gage->anim_coin = AddCoinPopupAnimation(popup);
+    return root;
 }
 
 // The anchors every worker and Santa carry; `balloonSide` is +1 for a balloon opening to the right.
@@ -349,11 +431,13 @@ WorldAlba* BuildAlba(Runtime& runtime, GameObject* group, int index) {
     const bool opensRight = SpeechBalloon::PointsLeft(index);
     WorldAlba* alba = AddAlbaAnchors(runtime, figure, ALBA_SIZE, opensRight ? 1.0f : -1.0f);
     const float top = ALBA_SIZE.y * 0.5f;
-    alba->SetGiftGagePos(Child(runtime, "trs_giftGagePos", figure, {0.0f, top + 0.15f}));
+    // Above the head, clear of the face.
+    alba->SetGiftGagePos(Child(runtime, "trs_giftGagePos", figure, {0.0f, top + 0.55f}));
     // The gift waits beside the worker; the gift gauge shows it once gifts are made.
     GameObject* gift = Child(runtime, "giftObj", figure, {-0.6f, -top + 0.3f});
     gift->SetActive(false);
-    AddSprite(gift, "gift", {0.5f, 0.5f}, order + GIFT_ABOVE_ALBA);
+    AddSprite(gift, "gift", GIFT_SIZE, order + GIFT_ABOVE_ALBA);
+    alba->SetGiftObj(gift->AddComponent<GiftObj>());
 
     const Vec3 starPos{-0.5f, top - 0.25f};
     GameObject* star = BuildLevelDecoration(runtime, "lvOpenObj1", figure, starPos, "sparkle",
@@ -387,6 +471,18 @@ WorldObject* BuildAssetFigure(Runtime& runtime, GameObject* group, std::string n
     return figure->AddComponent<WorldObject>();
 }
 
+// The thirteenth interior stands where the seventh would hide it; the seventh steps aside meanwhile.
+void AddInterior13(Runtime& runtime, WorldObjectParent& group, GameObject& figure, const AssetRow& row) {
+    auto* mover = figure.AddComponent<Interior13>();
+    WorldObject* seventh = group.GetObj(INTERIOR_7_INDEX);
+    mover->_interior7 = seventh != nullptr ? &seventh->Owner() : nullptr;
+    const Vec3 place = row.Position(INTERIOR_7_INDEX);
+    mover->_onDisabledPosOfInterior7 =
+        Child(runtime, "_onDisabledPosOfInterior7", group.Owner().Parent(), place);
+    mover->_onEnabledPosOfInterior7 =
+        Child(runtime, "_onEnabledPosOfInterior7", group.Owner().Parent(), place + INTERIOR_7_ASIDE);
+}
+
 WorldObjectParent* BuildAssetRow(Runtime& runtime, GameObject* world, const AssetRow& row) {
     GameObject* groupObject = runtime.CreateObject(row.groupName, world);
     auto* group = groupObject->AddComponent<WorldObjectParent>(row.kind);
@@ -394,6 +490,9 @@ WorldObjectParent* BuildAssetRow(Runtime& runtime, GameObject* world, const Asse
         WorldObject* figure =
             BuildAssetFigure(runtime, groupObject, Numbered(row.figureName, i), row.Position(i),
                              Numbered(row.sprite, i), row.size, row.sortingOrder, row.motion, i);
+        if (row.kind == eAssetType::Interior && i == INTERIOR_13_INDEX) {
+            AddInterior13(runtime, *group, figure->Owner(), row);
+        }
         if (row.kind == eAssetType::ChainStore) {
             // Each chain store has its own Santa at the door.
             GameObject* keeper = Child(runtime, "StoreSanta", &figure->Owner(), {0.4f, -0.3f});
@@ -492,6 +591,7 @@ void RegisterTemplatesOfWorld(Runtime& runtime) {
     runtime.GetResources().Register(
         std::string(SPEECH_BALLOON_TEMPLATE),
         [](Runtime& rt, GameObject* parent) { return BuildSpeechBalloon(rt, parent); });
+    runtime.GetResources().Register(std::string(GIFT_GAGE_TEMPLATE), BuildGiftGage);
 }
 
 void BuildWorldMapPlace(Runtime& runtime, GameObject* panelObject, SantaWorldmap& panel, int index) {

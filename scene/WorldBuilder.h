@@ -10,5 +10,6 @@ class Runtime;
 }
 
 inline constexpr std::string_view SPEECH_BALLOON_TEMPLATE = "Prefebs/SpeechBalloon";
+inline constexpr std::string_view GIFT_GAGE_TEMPLATE = "Prefebs/GiftGage";
 
 void BuildWorld(engine::Runtime& runtime);

@@ -47,11 +47,16 @@ engine::GameObject* ObjectManager::ShowMessage(std::string_view code, engine::Ga
     return GetRuntime().GetResources().Instantiate(TemplatePath(code), target);
 }
 
-// The card set itself is shown by the story screens; until they exist the card message is a placeholder.
+// The card viewer pages through a set stored below "Prefebs/Cards/"; a set that is not there (none are
+// until the story screens come) opens nothing rather than an empty viewer.
 engine::GameObject* ObjectManager::ShowCardMessage(std::string_view cardSetName) {
-    engine::GameObject* message = ShowMessage(PrefebList::CardMessage);
-    if (message != nullptr) {
-        GetRuntime().Log().Write("card message " + std::string(cardSetName));
+    const std::string set =
+        std::string(PrefebList::FOLDER) + std::string(PrefebList::CARDS_FOLDER) + std::string(cardSetName);
+    GetRuntime().Log().Write("card message " + std::string(cardSetName));
+    const engine::Resources& resources = GetRuntime().GetResources();
+    if (!resources.Has(set) && !resources.Has(set + "/01")) {
+        GetRuntime().Log().Write("card set " + std::string(cardSetName) + " is missing");
+        return nullptr;
     }
-    return message;
+    return ShowMessage(PrefebList::CardMessage);
 }

@@ -9,6 +9,8 @@
 #include "platform/services/Localization.h"
 #include "ui/ObjectSpawner.h"
 #include "ui/PoolingObject.h"
+#include "world/GiftGage.h"
+#include "world/GiftObj.h"
 #include "world/SpeechBalloonContainer.h"
 #include "world/WorldAlbas.h"
 #include "world/WorldUIManager.h"
@@ -66,20 +68,37 @@ engine::Vec3 WorldAlba::GiftGagePos() const {
     return at.GetTransform().Position();
 }
 
+::GiftGage* WorldAlba::Gage() const {
+    return dynamic_cast<::GiftGage*>(GiftGage());
+}
+
 void WorldAlba::SetGiftGageActive(bool active) {
     if (PoolingObject* gauge = GiftGage()) {
         gauge->Owner().SetActive(active);
     }
+    // The gift stands beside the worker exactly while its gauge is shown.
+    if (_giftObj != nullptr) {
+        _giftObj->Owner().SetActive(active);
+    }
 }
 
 void WorldAlba::SetGiftPos() {
-    if (PoolingObject* gauge = GiftGage()) {
+    if (::GiftGage* gage = Gage()) {
+        gage->SetPos(GiftGagePos());
+    } else if (PoolingObject* gauge = GiftGage()) {
         gauge->GetTransform().SetPosition(GiftGagePos());
     }
 }
 
-const AlbaData* WorldAlba::Data() const {
-    const Save* save = Save::Instance();
+void WorldAlba::SetBoosterCoef(float coef) {
+    SetAnimationSpeed(coef);
+    if (::GiftGage* gage = Gage()) {
+        gage->SetBoosterCoef(coef);
+    }
+}
+
+AlbaData* WorldAlba::Data() const {
+    Save* save = Save::Instance();
     if (!_bWorker || save == nullptr || _index >= static_cast<int>(save->GetAssetData().AlbaDatas().size())) {
         return nullptr;
     }
@@ -87,12 +106,16 @@ const AlbaData* WorldAlba::Data() const {
 }
 
 void WorldAlba::OnEnableEvent() {
-    const AlbaData* data = Data();
+    AlbaData* data = Data();
     if (data == nullptr || data->Level() <= 0) {
         return;
     }
     SetGiftGageActive(true);
-    SetAnimationSpeed(_group != nullptr ? _group->BoosterCoef() : 1.0f);
+    if (::GiftGage* gage = Gage()) {
+        // The game state is made anew at every start-up; the gauge binds to the worker of this one.
+        gage->Init(*data, _giftObj);
+    }
+    SetBoosterCoef(_group != nullptr ? _group->BoosterCoef() : 1.0f);
     SetGiftPos();
 }
 

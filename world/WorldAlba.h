@@ -12,6 +12,8 @@ namespace engine {
 class GameObject;
 }
 class AlbaData;
+class GiftGage;
+class GiftObj;
 class ObjectSpawner;
 class PoolingObject;
 class WorldAlbas;
@@ -32,6 +34,7 @@ public:
     }
     void SetGiftGagePos(engine::GameObject* giftGagePos) { trs_giftGagePos = giftGagePos; }
     void SetLevelOpenObjects(engine::GameObject* lvOpenObj1, engine::GameObject* lvOpenObj2);
+    void SetGiftObj(GiftObj* giftObj) { _giftObj = giftObj; }
 
     void Init(int index) override;
     void OnEnableEvent() override;
@@ -41,6 +44,10 @@ public:
     void SetGiftPos();
     // The gauge taken from the pool at set-up; nullptr without one or once the pool was dropped.
     PoolingObject* GiftGage() const;
+    // The same gauge as the gift gauge it is, or nullptr.
+    ::GiftGage* Gage() const;
+    // The gauge's making speed follows the make-gift-time booster.
+    void SetBoosterCoef(float coef);
     void ShowSpeech();
     // The term of one of this figure's lines, 1 to SPEECH_LINE_CNT.
     std::string SpeechTerm(int line) const;
@@ -52,7 +59,7 @@ protected:
 private:
     engine::Process SpeechProcess();
     // Looked up each time: the game state is made anew on every start-up, and this figure outlives it.
-    const AlbaData* Data() const;
+    AlbaData* Data() const;
 
     engine::Vec3 GiftGagePos() const;
     void SetGiftGageActive(bool active);
@@ -60,6 +67,7 @@ private:
     engine::GameObject* trs_speechBalloonPos = nullptr;
     engine::GameObject* trs_giftGagePos = nullptr;
     PoolingObject* _giftGage = nullptr;
+    GiftObj* _giftObj = nullptr;
     // The pool the gauge came from: a scene load drops its objects, so the gauge is only used while
     // the pool is the world canvas's and still holds it.
     ObjectSpawner* _giftGagePool = nullptr;

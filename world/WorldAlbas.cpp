@@ -35,8 +35,10 @@ void WorldAlbas::SetBoosterCoef(float coef) {
     if (!_bSetUp) {
         return;
     }
-    for (WorldObject* alba : _objs) {
-        alba->SetAnimationSpeed(coef);
+    for (int i = 0; i < Count(); ++i) {
+        if (WorldAlba* alba = GetWorldAlba(i)) {
+            alba->SetBoosterCoef(coef);
+        }
     }
 }
 

@@ -26,6 +26,9 @@ public:
             }
         }
         _dirty = true;
+        // Outside a raise the slot goes at once: listeners that come and go with a shown text would
+        // otherwise pile up until the next raise, and every removal would scan them all.
+        Compact();
     }
 
     void RemoveAllListeners() {

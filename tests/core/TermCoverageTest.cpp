@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "data/AssetKinds.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -68,6 +70,12 @@ std::set<std::string> TermsUsedByCode() {
         terms.insert("Santa_Speech_" + std::to_string(line));
         for (int worker = 0; worker < 11; ++worker) {
             terms.insert("Alba_Speech_" + std::to_string(worker) + "_" + std::to_string(line));
+        }
+    }
+    // The names of the workers and of every asset item, the kind's name with the index: "Deer3".
+    for (const AssetKind& kind : AssetKinds::All()) {
+        for (int i = 0; i < kind.count; ++i) {
+            terms.insert(std::string(kind.name) + std::to_string(i));
         }
     }
     return terms;

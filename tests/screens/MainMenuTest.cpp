@@ -71,8 +71,7 @@ TEST_F(MainMenuTest, WithAPanelOpenTheToggleClosesThePanelFirst) {
 TEST_F(MainMenuTest, ButtonsOfScreensNotBuiltYetOpenNothing) {
     StartPlay();
     Press(MENU_ON);
-    for (const char* button :
-         {"_lockToBtnsParentDuringtutorial/btn_deer", "_lockToBtnsParentDuringtutorial/btn_card"}) {
+    for (const char* button : {"_lockToBtnsParentDuringtutorial/btn_card"}) {
         Press(std::string(BUTTONS) + "/" + button);
         EXPECT_EQ(popupMgr().popupsCount(), 1) << button;
         EXPECT_TRUE(Shown(BUTTONS)) << button;

@@ -11,6 +11,10 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         StartAndInitUi();
+        // A one-page card set, as the story screens will store them.
+        runtime->GetResources().Register(
+            "Prefebs/Cards/Intro",
+            [](engine::Runtime& rt, engine::GameObject* parent) { return rt.CreateObject("page", parent); });
     }
     ObjectManager& objects() { return *ObjectManager::Instance(); }
 };
@@ -38,6 +42,13 @@ TEST_F(ObjectManagerTest, AnUnknownTemplateSpawnsNothingAndSaysSo) {
     log.clear();
     EXPECT_EQ(objects().ShowMessage("Nothing"), nullptr);
     EXPECT_EQ(CountLog("ERROR: no template at 'Prefebs/Nothing'"), 1);
+}
+
+TEST_F(ObjectManagerTest, AMissingCardSetOpensNothingAndSaysSo) {
+    log.clear();
+    EXPECT_EQ(objects().ShowCardMessage("SantaCards/SantaDeer/Deer01"), nullptr);
+    EXPECT_EQ(Find("UI/CardMessage"), nullptr);
+    EXPECT_EQ(CountLog("card set SantaCards/SantaDeer/Deer01 is missing"), 1);
 }
 
 TEST_F(ObjectManagerTest, TheCardMessageClosesItself) {

@@ -1,6 +1,6 @@
 # Runs a windowed program in a virtual display, then checks its output and its screenshot.
-#   cmake -DCASE=host_demo|placeholder|first_minute|screenshots -DPROGRAM=... -DCHECKER=... -DWORK_DIR=...
-#         [-DSCRIPT=...] [-DSCRIPT_AFTER=...] -P RunWindowed.cmake
+#   cmake -DCASE=host_demo|placeholder|first_minute|screenshots|workers|shops -DPROGRAM=... -DCHECKER=...
+#         -DWORK_DIR=... [-DSCRIPT=...] [-DSCRIPT_AFTER=...] -P RunWindowed.cmake
 # Regions are in the PNG's top-left coordinates on the 1280x720 screen.
 # One run of the game in a virtual display big enough for the widest window; stops the test on a failure.
 function(jw_run_window screen script data)
@@ -81,6 +81,16 @@ elseif(CASE STREQUAL "workers")
     # Hired at level 1, held to the tap-bonus level 30, paid from the 1e8 gold the script gave.
     set(expected "AlbaLv0 = 1 \\(int\\)" "AlbaMakeGiftLv0 = 1 \\(int\\)" "AlbaLv0 = 30 \\(int\\)"
         "Teddy = 9[0-9]+\\.[0-9]+ \\(double\\)")
+elseif(CASE STREQUAL "shops")
+    set(command ${PROGRAM} --script ${SCRIPT} --data-dir ${WORK_DIR}/data)
+    # The stored values after each step: the reindeer bought for exactly its price, the chain store opened
+    # with one second's till and paid for, the till collected back to one second's earning, the gifts
+    # collected.
+    set(expected
+        "Deer_Have_Purchased0 = true \\(bool\\)\nTeddy = 1e\\+09 \\(double\\)"
+        "ChainStore_Earned_Price0 = 30000000817692672 \\(double\\)\nTeddy = 22180379[0-9]+ \\(double\\)"
+        "ChainStore_Earned_Price0 = 30000000817692672 \\(double\\)\nTeddy = [1-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9] \\(double\\)"
+        "AlbaCollectableGiftCnt0 = [1-9][0-9]* \\(int\\)\nTeddy = [0-9]+ \\(double\\)\n.*AlbaCollectableGiftCnt0 = 0 \\(int\\)")
     set(regions "")
 else()
     message(FATAL_ERROR "unknown CASE '${CASE}'")
@@ -106,6 +116,21 @@ foreach(line ${expected})
 endforeach()
 if(output MATCHES "button clicked 2")
     message(FATAL_ERROR "one click counted twice")
+endif()
+if(CASE STREQUAL "shops")
+    # The gifts paid gold: the gold stored after the touch is more than before it.
+    string(REGEX MATCH "AlbaCollectableGiftCnt0 = [1-9][0-9]* \\(int\\)\nTeddy = ([0-9]+)" before "${output}")
+    set(goldBefore ${CMAKE_MATCH_1})
+    string(REGEX MATCH "AlbaCollectableGiftCnt0 = 0 \\(int\\)\nTeddy = ([0-9]+)" after "${output}")
+    set(goldAfter ${CMAKE_MATCH_1})
+    if(NOT goldAfter GREATER goldBefore)
+        message(FATAL_ERROR "collecting the gifts paid nothing: ${goldBefore} then ${goldAfter}")
+    endif()
+    set(comparisons
+        "deer_shop.png --size 1280x720 --not-flat --differs start.png 0,200,1280,520 20000"
+        "deer_bought.png --differs deer_shop.png 0,200,1280,520 20000"
+        "till_collected.png --differs chain_store.png 200,100,880,250 500"
+        "gifts_collected.png --differs gifts_waiting.png 440,480,220,160 500")
 endif()
 if(CASE STREQUAL "first_minute" OR CASE STREQUAL "workers")
     # Each screenshot against the one before: what changed must have changed, and what did not, not.
