@@ -29,7 +29,7 @@ PanelAlba* BuildSlot(Runtime& runtime, GameObject* panel, int index) {
         Node(runtime, Numbered("PanelAlba", index), panel, CENTER, {x, SLOT_Y}, SLOT_SIZE);
     auto* slot = slotObject->AddComponent<PanelAlba>();
     slot->img_slotBG = AddImage(slotObject, "button", PanelAlba::LOCKED_COLOR);
-    slotObject->AddComponent<engine::Button>()->onClick.AddListener([slot] { slot->OnClickSlot(); });
+    ui_layout::Clickable(slotObject)->onClick.AddListener([slot] { slot->OnClickSlot(); });
 
     GameObject* icon = Node(runtime, "img_albaIcon", slotObject, CENTER, {0.0f, 30.0f}, ICON_SIZE);
     slot->img_albaIcon = AddImage(icon, "icon_lock", engine::Color::White(), false);

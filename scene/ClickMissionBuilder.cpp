@@ -26,6 +26,7 @@ constexpr Vec2 CARD_SIZE{280.0f, 126.0f};
 constexpr Vec2 CARD_POSITION{-390.0f, 330.0f};
 constexpr float COLUMN_X = 260.0f;
 constexpr Vec2 FILL_SIZE{130.0f, 40.0f};
+constexpr Vec2 COUNT_BACKING_SIZE{110.0f, 32.0f};
 constexpr Vec2 BOOSTER_SIZE{200.0f, 64.0f};
 
 engine::Text* CardText(Runtime& runtime, std::string_view name, GameObject* parent, Vec2 position, Vec2 size,
@@ -102,7 +103,11 @@ ClickMission* BuildClickMission(Runtime& runtime, GameObject* tap) {
     mission->img_fill->type = engine::eImageType::Filled;
     mission->img_fill->fillMethod = engine::eFillMethod::Horizontal;
     mission->img_fill->SetFillAmount(0.0f);
-    mission->txt_clickCnt = CardText(runtime, "txt_clickCnt", track, {}, FILL_SIZE, 32);
+    // The count sits on a dark backing of its own: the yellow fill behind it would swallow light text.
+    GameObject* countBacking = Node(runtime, "CountBacking", track, CENTER, {}, COUNT_BACKING_SIZE);
+    AddImage(countBacking, "panel_dark", READOUT_TINT, false);
+    mission->txt_clickCnt =
+        ShrinkToLine(CardText(runtime, "txt_clickCnt", track, {}, COUNT_BACKING_SIZE, 28));
     mission->rt_particlePos = Node(runtime, "rt_particlePos", card, CENTER, {0.0f, 0.0f}, {10.0f, 10.0f});
 
     mission->clickMissionBoosterItem = {BuildBooster(runtime, card, *mission, false),

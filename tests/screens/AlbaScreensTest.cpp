@@ -6,6 +6,7 @@
 #include "data/AlbaConfig.h"
 #include "economy/AlbaData.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/Resources.h"
 #include "play/PlayScreenFixture.h"
 #include "screens/AlbaBuy.h"
 #include "screens/AlbaReinforcementPopup.h"
@@ -39,6 +40,13 @@ protected:
     void SetUp() override {
         PlayScreenFixture::SetUp();
         StartMainScene();
+        // The first worker's card sets, one page each, as the story screens will store them: a set
+        // that does not exist opens no card.
+        for (const std::string set : {"Prefebs/Cards/ALBA0", "Prefebs/Cards/ALBA_GOMINS0"}) {
+            runtime->GetResources().Register(set, [](engine::Runtime& rt, engine::GameObject* parent) {
+                return rt.CreateObject("page", parent);
+            });
+        }
     }
 
     AlbaData& Alba(int index) { return save().GetAssetData().Alba(index); }

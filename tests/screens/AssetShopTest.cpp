@@ -120,7 +120,7 @@ TEST_F(AssetShopTest, HappinessItemsAreLockedUntilTheirWorkerReachesSeventyAndHa
     const std::string shop = "MainMenuUI/PanelMenu/AlbaHappinessBuy";
     EXPECT_TRUE(Shown(shop + "/_happiness/AssetItem0/_lock"));
     EXPECT_EQ(TextAt(shop + "/_happiness/AssetItem0/_lock/txt_lockCondition"),
-              "Opens when " + Term("Alba0") + " reaches level 70");
+              "Raise " + Term("Alba0") + " to Lv.70 first!");
     EXPECT_FALSE(Shown(shop + "/_happiness/AssetItem2/_lock"));
     EXPECT_EQ(runtime->Find(shop + "/Footer/txt_totalGiftBuff"), nullptr);
 }
