@@ -10,11 +10,9 @@ namespace sdl {
 
 namespace {
 
-// A pixel of margin: neighbours whose edges meet may share a pixel once rasterized.
+// Rectangles that only touch share no pixel: a rasterizer fills an edge's pixels for one side only.
 bool Overlap(const SDL_FRect& a, const SDL_FRect& b) {
-    constexpr float MARGIN = 1.0f;
-    return a.x < b.x + b.w + MARGIN && b.x < a.x + a.w + MARGIN && a.y < b.y + b.h + MARGIN &&
-           b.y < a.y + a.h + MARGIN;
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 SDL_FRect Union(const SDL_FRect& a, const SDL_FRect& b) {
@@ -27,6 +25,21 @@ SDL_FRect Union(const SDL_FRect& a, const SDL_FRect& b) {
 
 }  // namespace
 
+bool DrawList::Overlaps(const Run& run, const SDL_FRect& bounds) const {
+    if (!Overlap(run.bounds, bounds)) {
+        return false;
+    }
+    if (run.fill) {
+        return true;
+    }
+    for (int p = run.lastPiece; p >= 0; p = _pieces[static_cast<size_t>(p)].previousInRun) {
+        if (Overlap(_pieces[static_cast<size_t>(p)].bounds, bounds)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int DrawList::RunFor(SDL_Texture* texture, const SDL_FRect& bounds) {
     const int last = static_cast<int>(_runs.size()) - 1;
     for (int r = last; r >= 0 && r >= last - MAX_RUNS_PASSED; --r) {
@@ -34,7 +47,7 @@ int DrawList::RunFor(SDL_Texture* texture, const SDL_FRect& bounds) {
         if (!run.fill && run.texture == texture) {
             return r;
         }
-        if (Overlap(run.bounds, bounds)) {
+        if (Overlaps(run, bounds)) {
             break;
         }
     }
@@ -66,7 +79,8 @@ void DrawList::AddPiece(SDL_Texture* texture, int firstVertex, int firstIndex) {
     const int indexCount = static_cast<int>(_indices.size()) - firstIndex;
     run.vertexCount += vertexCount;
     run.indexCount += indexCount;
-    _pieces.push_back({runIndex, firstVertex, vertexCount, firstIndex, indexCount});
+    _pieces.push_back({bounds, run.lastPiece, runIndex, firstVertex, vertexCount, firstIndex, indexCount});
+    run.lastPiece = static_cast<int>(_pieces.size()) - 1;
 }
 
 void DrawList::Quad(const AtlasRegion& region, const SDL_FRect& source, const SDL_FRect& dest, float degrees,

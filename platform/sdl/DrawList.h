@@ -38,7 +38,8 @@ private:
         bool fill = false;
         SDL_FRect rect{};  // a fill's rectangle
         SDL_Color color{};
-        SDL_FRect bounds{};  // what the run covers on screen, to tell what a later piece may pass
+        SDL_FRect bounds{};  // all the run covers on screen: a quick test before its pieces'
+        int lastPiece = -1;  // its pieces, latest first, through Piece::previousInRun
         int vertexCount = 0;
         int indexCount = 0;
         int firstVertex = 0;  // in the sorted buffers, set when submitting
@@ -46,6 +47,8 @@ private:
     };
     // One quad or fan as it arrived; its indices count from its own first vertex.
     struct Piece {
+        SDL_FRect bounds{};
+        int previousInRun = -1;
         int run = 0;
         int firstVertex = 0;
         int vertexCount = 0;
@@ -56,6 +59,8 @@ private:
     // Runs a piece looks back over for one of its texture; a bound keeps gathering linear.
     static constexpr int MAX_RUNS_PASSED = 64;
 
+    // Whether anything of `run` covers part of `bounds`.
+    bool Overlaps(const Run& run, const SDL_FRect& bounds) const;
     // Records the triangles added since `firstVertex` and `firstIndex` as one piece of `texture`.
     void AddPiece(SDL_Texture* texture, int firstVertex, int firstIndex);
     // The run a new piece of `texture` covering `bounds` joins: the latest one of that texture that no
