@@ -11,6 +11,7 @@
 #include "app/ProcessSignals.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/script/ScriptRunner.h"
+#include "platform/services/HttpWebTime.h"
 #include "platform/services/JsonLocalization.h"
 #include "platform/services/Settings.h"
 #include "platform/store/SqlitePreferences.h"
@@ -20,6 +21,33 @@ namespace {
 constexpr const char* LANGUAGE_FILE = "language.json";
 // Headless runs must not depend on the machine's locale, so they always start in English.
 constexpr const char* HEADLESS_LANGUAGE = "en";
+
+// The real web time outlives the host, so the game's teardown may still cancel its requests, but its worker
+// must stop before the host's main-thread queue goes: this guard, made right after the host, sees to it.
+class StopWebTimeFirst {
+public:
+    explicit StopWebTimeFirst(services::HttpWebTime& webTime) : _webTime(webTime) {}
+    ~StopWebTimeFirst() { _webTime.Stop(); }
+    StopWebTimeFirst(const StopWebTimeFirst&) = delete;
+    StopWebTimeFirst& operator=(const StopWebTimeFirst&) = delete;
+
+private:
+    services::HttpWebTime& _webTime;
+};
+
+// The scripted endpoint's commands would change an endpoint nobody asks: refused before the run starts.
+bool ScriptFitsRealWebTime(const script::Script& script) {
+    for (const script::ScriptStep& step : script.steps) {
+        if (step.command == script::eScriptCommand::WebClockSet ||
+            step.command == script::eScriptCommand::WebClockAdvance ||
+            step.command == script::eScriptCommand::WebTime) {
+            std::cerr << "jingleworks: " << script.fileName << ": '" << step.source
+                      << "' answers for the scripted time endpoint, but --web-time real asks the web host\n";
+            return false;
+        }
+    }
+    return true;
+}
 
 bool LoadSettings(const AppOptions& options, services::Settings& settings) {
     if (options.config.empty()) {
@@ -94,7 +122,8 @@ int App::Run(const AppOptions& options) {
     std::optional<script::Script> script;
     if (!options.script.empty()) {
         script = runner.ParseFile(options.script);
-        if (!runner.Check(*script)) {
+        if (!runner.Check(*script) ||
+            (options.headless && options.RealWebTime() && !ScriptFitsRealWebTime(*script))) {
             return EXIT_SETUP;
         }
     }
@@ -120,7 +149,7 @@ int App::Run(const AppOptions& options) {
     services::JsonLocalization localization(AssetsDirectory() / "i18n", dataDir / LANGUAGE_FILE, language,
                                             [](const std::string& line) { ToStderr(line); });
     GameSetup setup(prefs, localization, settings);
-    const int code = options.headless ? RunHeadless(options, script, runner, prefs, setup)
+    const int code = options.headless ? RunHeadless(options, settings, script, runner, prefs, setup)
                                       : RunWindowed(options, settings, script, runner, prefs, setup, dataDir);
     if (!prefs.Flush()) {
         std::cerr << "jingleworks: the last changes could not be saved to " << dataDir.string() << '\n';
@@ -129,11 +158,19 @@ int App::Run(const AppOptions& options) {
     return code;
 }
 
-int App::RunHeadless(const AppOptions& options, const std::optional<script::Script>& script,
-                     script::ScriptRunner& runner, store::Preferences& prefs, GameSetup& setup) {
+int App::RunHeadless(const AppOptions& options, const services::Settings& settings,
+                     const std::optional<script::Script>& script, script::ScriptRunner& runner,
+                     store::Preferences& prefs, GameSetup& setup) {
+    services::HttpWebTime realWebTime(settings.webHostUrl);
     headless::HeadlessHost host(options.host);
-    setup.UseOutsideServices(host.Links(), host.Analytics(), host.WebTime());
+    const StopWebTimeFirst stopWebTime(realWebTime);
     engine::Runtime& runtime = host.GetRuntime();
+    if (options.RealWebTime()) {
+        realWebTime.Start(runtime.MainQueue());
+        setup.UseOutsideServices(host.Links(), host.Analytics(), realWebTime);
+    } else {
+        setup.UseOutsideServices(host.Links(), host.Analytics(), host.WebTime());
+    }
     runtime.Log().AddSink(ToStderr);
     runtime.QuitWhenRaised(&ProcessSignals::QuitFlag());
     const auto startGame = [&] { GameSetup::Start(runtime, options.scene); };

@@ -36,8 +36,9 @@ public:
 private:
     static void ToStderr(std::string_view line);
     static void QuitIfRunning(script::ScriptHost& host);
-    static int RunHeadless(const AppOptions& options, const std::optional<script::Script>& script,
-                           script::ScriptRunner& runner, store::Preferences& prefs, GameSetup& setup);
+    static int RunHeadless(const AppOptions& options, const services::Settings& settings,
+                           const std::optional<script::Script>& script, script::ScriptRunner& runner,
+                           store::Preferences& prefs, GameSetup& setup);
     // Only the window program (jingleworks-window) has the window: the headless one leaves SDL out, so
     // that a headless run loads none of it.
     static int RunWindowed(const AppOptions& options, const services::Settings& settings,

@@ -85,6 +85,17 @@ std::string ParseUtcOffset(std::string_view text, AppOptions& options) {
     return "";
 }
 
+std::string ParseWebTime(std::string_view text, AppOptions& options) {
+    if (text == "real") {
+        options.webTime = eWebTimeSource::Real;
+    } else if (text == "scripted") {
+        options.webTime = eWebTimeSource::Scripted;
+    } else {
+        return "--web-time takes real or scripted";
+    }
+    return "";
+}
+
 std::string Assign(std::string& field, std::string_view text, const char* name) {
     if (text.empty()) {
         return std::string(name) + " must not be empty";
@@ -115,6 +126,7 @@ const std::map<std::string, ValueOption, std::less<>>& ValueOptions() {
         {"--clock", ParseClock},
         {"--utc-offset", ParseUtcOffset},
         {"--scene", ParseScene},
+        {"--web-time", ParseWebTime},
     };
     return options;
 }
@@ -162,6 +174,10 @@ CommandLineResult CommandLine::Parse(std::span<const std::string_view> args) {
             return result;
         }
     }
+    // Only the headless host answers the time endpoint itself.
+    if (result.options.webTime == eWebTimeSource::Scripted && !result.options.headless) {
+        result.error = "--web-time scripted needs --headless; the window always asks the real web host";
+    }
     return result;
 }
 
@@ -169,5 +185,5 @@ std::string CommandLine::Usage() {
     return "usage: jingleworks [--headless] [--script FILE] [--data-dir DIR] [--config FILE]\n"
            "                   [--screen WxH] [--seed N] [--frame-time S] [--run-seconds S]\n"
            "                   [--clock \"yyyy/MM/dd HH:mm:ss\"] [--utc-offset +HH:MM]\n"
-           "                   [--scene Main|Placeholder] [--frame-stats]\n";
+           "                   [--scene Main|Placeholder] [--frame-stats] [--web-time real|scripted]\n";
 }

@@ -11,6 +11,14 @@
 
 #include "platform/headless/HeadlessHost.h"
 
+// Which time endpoint the game asks: the headless host's own scripted one, or the web host through the
+// real network client.
+enum class eWebTimeSource {
+    Default,  // scripted headless, real in the window
+    Scripted,
+    Real,
+};
+
 struct AppOptions {
     bool headless = false;
     bool help = false;
@@ -24,6 +32,11 @@ struct AppOptions {
     // Headless without a script runs this long and quits; 0 starts the game and quits at once.
     double runSeconds = 0.0;
     headless::HeadlessOptions host;
+    eWebTimeSource webTime = eWebTimeSource::Default;
+
+    bool RealWebTime() const {
+        return webTime == eWebTimeSource::Real || (webTime == eWebTimeSource::Default && !headless);
+    }
 };
 
 struct CommandLineResult {

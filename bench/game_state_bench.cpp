@@ -34,6 +34,8 @@ struct Game {
         prefs = store::SqlitePreferences::OpenInDirectory(dir, {}).prefs;
         GameServices::Provide({prefs.get(), &localization});
         runtime = std::make_unique<engine::Runtime>();
+        // No time endpoint here: the game starts on the device clock.
+        runtime->GetPlatform().internetReachable = false;
         runtime->Scenes().RegisterBuilder("Main", wholeScene ? MainScene::Build : BuildGameManagers);
         runtime->Scenes().LoadScene("Main");
     }

@@ -33,6 +33,8 @@ void BM_MainSceneFrameLateGame(benchmark::State& state) {
                                                 dir / "language.json", "en");
         GameServices::Provide({&prefs, &localization});
         engine::Runtime runtime;
+        // No time endpoint here: the game starts on the device clock.
+        runtime.GetPlatform().internetReachable = false;
         runtime.Scenes().RegisterBuilder(MainScene::NAME, MainScene::Build);
         runtime.Scenes().LoadScene(MainScene::NAME);
         MakeLateGame();
@@ -41,6 +43,7 @@ void BM_MainSceneFrameLateGame(benchmark::State& state) {
                                             dir / "language.json", "en");
     GameServices::Provide({&prefs, &localization});
     auto runtime = std::make_unique<engine::Runtime>();
+    runtime->GetPlatform().internetReachable = false;
     runtime->Scenes().RegisterBuilder(MainScene::NAME, MainScene::Build);
     runtime->Scenes().LoadScene(MainScene::NAME);
     while (!TimeManager::Instance()->GameStarted()) {

@@ -29,6 +29,7 @@ void GameManager::RunStartUp() {
     }
     save->Init();
     save->Load();
+    time->Init();
     time->Load();
     engine::PlatformInfo& platform = GetRuntime().GetPlatform();
     platform.neverSleep = true;

@@ -7,6 +7,7 @@
 #include "platform/engine/Runtime.h"
 #include "play/GoldPerSec.h"
 #include "scene/GameStartOrder.h"
+#include "time/ServerTimer.h"
 #include "time/TimeManager.h"
 
 void BuildStateManagers(engine::Runtime& runtime) {
@@ -21,6 +22,7 @@ void BuildStateManagers(engine::Runtime& runtime) {
     if (TimeManager* clock = TimeManager::Instance()) {
         clock->SetStartOrder(GameStartOrder());
     }
+    runtime.CreateObject("ServerTimer")->AddComponent<ServerTimer>();
     runtime.CreateObject("AssetManager")->AddComponent<AssetManager>();
 }
 

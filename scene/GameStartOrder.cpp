@@ -24,6 +24,13 @@ void HideLoadingCover() {
     }
 }
 
+// Every day shortly after midnight the clock refreshes and checks the new day.
+void ScheduleMidnightRefresh() {
+    if (TimeManager* clock = TimeManager::Instance()) {
+        clock->ScheduleMidnightRefresh();
+    }
+}
+
 void InitParticles() {
     if (ParticleManager* particles = ParticleManager::Instance()) {
         particles->Init();
@@ -62,7 +69,7 @@ TimeManager::StartOrder GameStartOrder() {
         .atLoad = {ShowLoadingCover},
         .atStart =
             {
-                // Midnight comes first: the clock's refresh shortly after the next midnight.
+                ScheduleMidnightRefresh,
                 InitParticles,
                 // The boosters come here: the timed boosters and auto-sells resume from their end times.
                 InitWorld,

@@ -1,11 +1,37 @@
 #include "time/TimeManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "core/GameManager.h"
 #include "core/GameServices.h"
 #include "core/Save.h"
 #include "core/SaveKey.h"
 #include "platform/store/Preferences.h"
+
+using namespace std::chrono;
+
+namespace {
+
+bool NetworkReachable() {
+    const GameManager* game = GameManager::Instance();
+    // The start-up runs from the game manager's creation, so it is there whenever the clock asks.
+    return game != nullptr && game->IsConnectNetwork();
+}
+
+const char* WhyNoTime(services::eWebTimeResult result) {
+    switch (result) {
+        case services::eWebTimeResult::NoDate:
+            return "the time endpoint answered without a date header";
+        case services::eWebTimeResult::BadDate:
+            return "the time endpoint's date header is not a date";
+        default:
+            return "the time endpoint could not be reached";
+    }
+}
+
+}  // namespace
 
 void TimeManager::Awake() {
     SetWantsUpdate(false);
@@ -13,9 +39,18 @@ void TimeManager::Awake() {
 }
 
 void TimeManager::OnDestroy() {
+    CancelRefreshes();
     if (Save* save = Save::Instance(); save != nullptr && _saveListener != 0) {
         save->savingAll.RemoveListener(_saveListener);
     }
+}
+
+void TimeManager::OnApplicationPause(bool /*paused*/) {
+    UpdatePlayTime();
+}
+
+void TimeManager::OnApplicationQuit() {
+    UpdatePlayTime();
 }
 
 void TimeManager::ListenForFullSaves() {
@@ -33,25 +68,55 @@ void TimeManager::Run(const std::vector<StartStep>& steps) {
     }
 }
 
-void TimeManager::Load() {
-    ListenForFullSaves();
-    Run(_startOrder.atLoad);
-    store::Preferences& prefs = GameServices::Prefs();
-    _currentTime = TimeText::MinValue();
-    const std::string stored = prefs.GetString(SaveKey::LastPlayTime, TimeText::Format(_currentTime));
+LocalTime TimeManager::DeviceNow() const {
+    return TimeText::DeviceNow(GetRuntime().Clock());
+}
+
+void TimeManager::Init() {
+    // Each start-up calls this again on the surviving clock; one schedule is enough.
+    CancelInvoke(_hourly);
+    _hourly = InvokeRepeating([this] { UpdatePlayTime(); }, REFRESH_PERIOD, REFRESH_PERIOD);
+}
+
+void TimeManager::ReadLastPlayTime() {
+    const std::string stored =
+        GameServices::Prefs().GetString(SaveKey::LastPlayTime, TimeText::Format(_currentTime));
     const auto parsed = TimeText::Parse(stored);
     if (!parsed) {
         GetRuntime().Log().Error("stored last play time '" + stored +
                                  "' is not a time; treating it as never played");
     }
     _lastPlayTime = parsed.value_or(TimeText::MinValue());
+}
 
-    // A reload starts the game again; a start still pending from before would run twice.
+void TimeManager::Load() {
+    ListenForFullSaves();
+    // A reload starts the game again: a start or an answer still pending from the scene before would
+    // run its continuation into objects that are gone, and start the game twice.
     CancelInvoke(_pendingStart);
-    _currentTime = TimeText::DeviceNow(GetRuntime().Clock());
+    _pendingStart = 0;
+    CancelRefreshes();
+    _gameStarted = false;
+    Run(_startOrder.atLoad);
+    _currentTime = TimeText::MinValue();
+    ReadLastPlayTime();
+    if (NetworkReachable()) {
+        Refresh([this] { GameStartEvent(); }, true);
+    } else {
+        StartOnDeviceClock("there is no network");
+    }
+}
+
+void TimeManager::StartOnDeviceClock(const char* why) {
+    if (!_saidDeviceClock) {
+        _saidDeviceClock = true;
+        GetRuntime().Log().Write(std::string("no trusted time: ") + why +
+                                 "; the game runs on the device clock");
+    }
+    _currentTime = DeviceNow();
     _pendingStart = Invoke([this] { GameStartEvent(); }, OFFLINE_START_DELAY);
     SavePlayTime();
-    prefs.Flush();
+    GameServices::Prefs().Flush();
 }
 
 void TimeManager::GameStartEvent() {
@@ -60,9 +125,112 @@ void TimeManager::GameStartEvent() {
     _gameStarted = true;
 }
 
-void TimeManager::UpdatePlayTime(std::function<void()> /*func*/) {
-    _currentTime = TimeText::DeviceNow(GetRuntime().Clock());
+float TimeManager::MidnightFirstDelay(LocalTime now) {
+    const LocalTime target = floor<days>(now) + days{1} + MIDNIGHT_TARGET_TIME;
+    return static_cast<float>((target - now).count()) + MIDNIGHT_MARGIN;
+}
+
+void TimeManager::ScheduleMidnightRefresh() {
+    // Every start schedules anew from the time it started with; two schedules would check each new day
+    // twice.
+    CancelInvoke(_midnight);
+    const double first = MidnightFirstDelay(_currentTime);
+    _midnightDueAt = GetRuntime().Time() + first;
+    _midnight = InvokeRepeating([this] { UpdatePlayTimeMidNight(); }, first, MIDNIGHT_PERIOD);
+}
+
+double TimeManager::SecondsToMidnightRefresh() const {
+    if (_midnight == 0) {
+        return -1.0;
+    }
+    const double now = GetRuntime().Time();
+    const double passed = std::max(0.0, std::floor((now - _midnightDueAt) / MIDNIGHT_PERIOD) + 1.0);
+    return _midnightDueAt + passed * MIDNIGHT_PERIOD - now;
+}
+
+void TimeManager::UpdatePlayTime(std::function<void()> func) {
+    if (NetworkReachable()) {
+        Refresh(std::move(func), false);
+        return;
+    }
+    _currentTime = DeviceNow();
     SavePlayTime();
+}
+
+void TimeManager::UpdatePlayTime() {
+    if (NetworkReachable()) {
+        Refresh({}, false);
+    }
+}
+
+void TimeManager::UpdatePlayTimeMidNight() {
+    if (!NetworkReachable()) {
+        return;
+    }
+    Refresh(
+        [this] {
+            _lastPlayTime = _currentTime;
+            CheckOnGameStart();
+        },
+        false);
+}
+
+void TimeManager::CheckOnGameStart() {
+    _nonconnectionRewardGap = duration<double, std::ratio<60>>(_currentTime - _lastPlayTime).count();
+    Run(_startOrder.atCheck);
+}
+
+void TimeManager::NonconnectionRewardGetComplete() {
+    _nonconnectionRewardGap = 0.0;
+    UpdatePlayTime([this] { _lastPlayTime = _currentTime; });
+}
+
+void TimeManager::Refresh(std::function<void()> func, bool startUp) {
+    // The id is known only once the request is made; the answer never comes inside RequestTime.
+    auto id = std::make_shared<services::WebTime::RequestId>(0);
+    *id = GameServices::WebTime().RequestTime(
+        [this, id, func = std::move(func), startUp](const services::WebTimeAnswer& answer) {
+            OnAnswer(*id, answer, func, startUp);
+        });
+    if (*id != 0) {
+        _inFlight.push_back(*id);
+    } else if (startUp) {
+        StartOnDeviceClock("the time service has stopped");
+    }
+}
+
+void TimeManager::OnAnswer(services::WebTime::RequestId id, const services::WebTimeAnswer& answer,
+                           const std::function<void()>& func, bool startUp) {
+    std::erase(_inFlight, id);
+    if (answer.result != services::eWebTimeResult::Ok) {
+        if (answer.result == services::eWebTimeResult::ConnectionError) {
+            GetRuntime().Log().Write(RECEIVE_ERROR_LOG);
+        } else {
+            GetRuntime().Log().Error(WhyNoTime(answer.result));
+        }
+        // Whatever stops the first refresh, the game must not stay behind the loading cover.
+        if (startUp) {
+            StartOnDeviceClock(WhyNoTime(answer.result));
+        }
+        return;
+    }
+    _currentTime = LocalTime{(answer.utc + GetRuntime().Clock().UtcOffset()).time_since_epoch()};
+    if (func) {
+        func();
+    }
+    SavePlayTime();
+    GameServices::Prefs().Flush();
+}
+
+void TimeManager::CancelRefreshes() {
+    if (_inFlight.empty()) {
+        return;
+    }
+    services::WebTime& webTime = GameServices::WebTime();
+    for (const auto id : _inFlight) {
+        webTime.Cancel(id);
+    }
+    _inFlight.clear();
 }
 
 void TimeManager::SavePlayTime() {

@@ -10,7 +10,8 @@
 // The exit question leaves the screen undimmed, so the base handler is not called.
 void ExitPanel::OnEnable() {
     if (TimeManager* time = TimeManager::Instance()) {
-        time->UpdatePlayTime();
+        // No continuation; without network the device clock's time is still taken and saved.
+        time->UpdatePlayTime(nullptr);
     }
     if (Save* save = Save::Instance()) {
         save->SaveAll();

@@ -75,7 +75,15 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const AppOptions& o) { EXPECT_EQ(o.host.utcOffset, std::chrono::hours{9}); }},
         GoodCase{{"--utc-offset=-05:30"},
                  [](const AppOptions& o) { EXPECT_EQ(o.host.utcOffset, -std::chrono::minutes{330}); }},
-        GoodCase{{"--help"}, [](const AppOptions& o) { EXPECT_TRUE(o.help); }}));
+        GoodCase{{"--help"}, [](const AppOptions& o) { EXPECT_TRUE(o.help); }},
+        // The headless host answers the time itself unless told to ask the real web host.
+        GoodCase{{"--headless"}, [](const AppOptions& o) { EXPECT_FALSE(o.RealWebTime()); }},
+        GoodCase{{"--headless", "--web-time", "real"},
+                 [](const AppOptions& o) { EXPECT_TRUE(o.RealWebTime()); }},
+        GoodCase{{"--web-time=scripted", "--headless"},
+                 [](const AppOptions& o) { EXPECT_FALSE(o.RealWebTime()); }},
+        GoodCase{{}, [](const AppOptions& o) { EXPECT_TRUE(o.RealWebTime()); }},
+        GoodCase{{"--web-time", "real"}, [](const AppOptions& o) { EXPECT_TRUE(o.RealWebTime()); }}));
 
 struct BadCase {
     std::vector<std::string_view> args;
@@ -108,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--frame-time", "1e-300"}, "from 0.0001 to 1"},
         BadCase{{"--frame-time", "0.00009"}, "from 0.0001 to 1"},
         BadCase{{"--frame-time", "inf"}, "from 0.0001 to 1"},
-        BadCase{{"--frame-time", "nan"}, "from 0.0001 to 1"}));
+        BadCase{{"--frame-time", "nan"}, "from 0.0001 to 1"},
+        BadCase{{"--headless", "--web-time", "fake"}, "--web-time takes real or scripted"},
+        BadCase{{"--web-time", "scripted"}, "--web-time scripted needs --headless"}));
 
 }  // namespace

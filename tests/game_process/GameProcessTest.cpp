@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <ctime>
 #include <fstream>
 #include <map>
 
 #include "platform/store/SqlitePreferences.h"
+#include "support/ServerProcess.h"
 
 namespace gameprocess {
 namespace {
@@ -153,6 +155,28 @@ TEST_F(GameProcessTest, AFileSizeLimitIsAnErrorInWordsAndLosesNothing) {
     EXPECT_THAT(ending.stderrText, HasSubstr("File too large"));
     EXPECT_EQ(Fingerprint(file), before);
     EXPECT_EQ(Store()->GetInt("Mana"), 77);
+}
+
+// The headless program on the real network client starts from the web host's time, which is this
+// machine's, not the headless device clock's years ahead.
+TEST_F(GameProcessTest, WithTheRealWebTimeTheHeadlessGameStartsFromTheServersTime) {
+    ServerProcess server(JW_SERVER_BINARY);
+    ASSERT_NE(server.Port(), 0);
+    const fs::path config = _work / "settings.json";
+    std::ofstream(config) << "{\"webHostUrl\": \"http://127.0.0.1:" << server.Port() << "\"}";
+    const std::time_t before = std::time(nullptr);
+    // Ten minutes of frames leave the loopback answer time to arrive whatever the machine's speed.
+    const Ending ending = GameProcess::Run(
+        {{"--headless", "--web-time", "real", "--config", config.string(), "--clock", "2031/05/05 12:00:00",
+          "--script", Script("start.jws", "wait 600\nquit\n").string(), "--data-dir", _data.string()},
+         {},
+         std::nullopt});
+    ASSERT_EQ(ending.exitCode, 0) << Describe(ending);
+    char year[8];
+    std::strftime(year, sizeof(year), "%Y", std::gmtime(&before));
+    const std::string stored = Store()->GetString("LastPlayTime");
+    EXPECT_EQ(stored.substr(0, 4), year) << stored;
+    EXPECT_EQ(ending.stderrText.find("runs on the device clock"), std::string::npos) << ending.stderrText;
 }
 
 }  // namespace

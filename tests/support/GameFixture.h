@@ -10,6 +10,7 @@
 #include "core/GameServices.h"
 #include "core/Save.h"
 #include "platform/engine/Runtime.h"
+#include "platform/headless/ScriptedWebTime.h"
 #include "platform/services/MemoryLocalization.h"
 #include "platform/store/MemoryPreferences.h"
 #include "scene/GameManagers.h"
@@ -26,8 +27,12 @@ protected:
 
     // A new runtime on the same services: a restart of the program.
     void SetUpRuntimeAgain() {
-        GameServices::Provide({&prefs, &localization});
+        GameServices::Provide({.preferences = &prefs, .localization = &localization, .webTime = &webTime});
         runtime = std::make_unique<engine::Runtime>();
+        webTime.Attach(runtime.get());
+        // Game tests start on the device clock unless they turn the network on: the scripted endpoint
+        // answers a frame after each request.
+        runtime->GetPlatform().internetReachable = false;
         runtime->Log().AddSink([this](std::string_view line) { log.emplace_back(line); });
         runtime->Scenes().RegisterBuilder(SCENE, [](engine::Runtime& rt) { BuildGameManagers(rt); });
         if (started) {
@@ -65,6 +70,7 @@ protected:
 
     store::MemoryPreferences prefs;
     services::MemoryLocalization localization;
+    headless::ScriptedWebTime webTime;
     std::unique_ptr<engine::Runtime> runtime;
     std::vector<std::string> log;
     bool started = false;
