@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Input.h"
@@ -86,6 +87,10 @@ struct Script {
     std::vector<ScriptError> errors;  // a script with errors is never run
 
     bool Ok() const { return errors.empty(); }
+    // The step's line as written, for messages.
+    std::string_view Line(const StepLine& step) const {
+        return std::string_view(text).substr(step.offset, step.length);
+    }
 };
 
 }  // namespace script

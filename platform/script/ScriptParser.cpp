@@ -394,7 +394,7 @@ Script ScriptParser::Parse(std::string_view text, std::string fileName) const {
 
 bool ScriptParser::Step(const Script& script, size_t index, ScriptStep& step, std::string& error) const {
     const StepLine& at = script.steps.at(index);
-    const std::string_view line = std::string_view(script.text).substr(at.offset, at.length);
+    const std::string_view line = script.Line(at);
     std::vector<std::string> words;
     step = ScriptStep{};
     step.line = at.line;
