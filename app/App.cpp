@@ -167,9 +167,9 @@ int App::RunHeadless(const AppOptions& options, const services::Settings& settin
     engine::Runtime& runtime = host.GetRuntime();
     if (options.RealWebTime()) {
         realWebTime.Start(runtime.MainQueue());
-        setup.UseOutsideServices(host.Links(), host.Analytics(), realWebTime);
+        setup.UseOutsideServices(host.Links(), host.Analytics(), realWebTime, host.RewardedAds());
     } else {
-        setup.UseOutsideServices(host.Links(), host.Analytics(), host.WebTime());
+        setup.UseOutsideServices(host.Links(), host.Analytics(), host.WebTime(), host.RewardedAds());
     }
     runtime.Log().AddSink(ToStderr);
     runtime.QuitWhenRaised(&ProcessSignals::QuitFlag());

@@ -16,8 +16,8 @@ GameSetup::GameSetup(store::Preferences& prefs, services::Localization& localiza
 }
 
 void GameSetup::UseOutsideServices(services::LinkOpener& links, services::Analytics& analytics,
-                                   services::WebTime& webTime) {
-    GameServices::Provide({&_prefs, &_localization, &links, &analytics, &_settings, &webTime});
+                                   services::WebTime& webTime, services::RewardedAds& ads) {
+    GameServices::Provide({&_prefs, &_localization, &links, &analytics, &_settings, &webTime, &ads});
 }
 
 GameSetup::~GameSetup() {

@@ -14,6 +14,7 @@ namespace services {
 class Analytics;
 class LinkOpener;
 class Localization;
+class RewardedAds;
 struct Settings;
 class WebTime;
 }  // namespace services
@@ -33,10 +34,13 @@ public:
     GameSetup(const GameSetup&) = delete;
     GameSetup& operator=(const GameSetup&) = delete;
 
-    // The host's own link opener, analytics and web time: the system's and the real endpoint's on a
-    // desktop, recorders and the scripted endpoint in the headless host.
+    // The host's own link opener, analytics, web time and advertisements: the system's, the real
+    // endpoint's and the on-screen stand-in on a desktop, recorders and scripted stand-ins headless.
     void UseOutsideServices(services::LinkOpener& links, services::Analytics& analytics,
-                            services::WebTime& webTime);
+                            services::WebTime& webTime, services::RewardedAds& ads);
+
+    // The terms the game is shown in; the desktop's advertisement stand-in writes its texts from them.
+    const services::Localization& Terms() const { return _localization; }
 
     // The host smoke test: the game's managers under a picture with one counting button.
     static void BuildPlaceholderScene(engine::Runtime& runtime);

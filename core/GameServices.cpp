@@ -7,6 +7,8 @@
 #include <string>
 
 #include "platform/engine/Runtime.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/RewardedAds.h"
 #include "platform/services/Settings.h"
 #include "platform/store/Preferences.h"
 
@@ -37,11 +39,23 @@ services::LinkOpener& GameServices::Links() {
     return *Current().links;
 }
 
+namespace {
+class DiscardedAnalytics final : public services::Analytics {
+public:
+    void SendEvent(std::string_view /*name*/) override {}
+};
+}  // namespace
+
+// Analytics and advertisements only go out of the game and nothing waits for them, so a host without
+// them still plays; every other service is a wiring mistake when missing.
 services::Analytics& GameServices::Analytics() {
-    if (Current().analytics == nullptr) {
-        throw std::logic_error("no analytics service was provided to the game");
-    }
-    return *Current().analytics;
+    static DiscardedAnalytics nowhere;
+    return Current().analytics != nullptr ? *Current().analytics : nowhere;
+}
+
+services::RewardedAds& GameServices::Ads() {
+    static services::NoRewardedAds none;
+    return Current().ads != nullptr ? *Current().ads : none;
 }
 
 services::WebTime& GameServices::WebTime() {

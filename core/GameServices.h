@@ -11,6 +11,7 @@ namespace services {
 class Analytics;
 class LinkOpener;
 class Localization;
+class RewardedAds;
 struct Settings;
 class WebTime;
 }  // namespace services
@@ -24,6 +25,7 @@ public:
         services::Analytics* analytics = nullptr;
         const services::Settings* settings = nullptr;
         services::WebTime* webTime = nullptr;
+        services::RewardedAds* ads = nullptr;
     };
 
     static void Provide(const Set& services) { Current() = services; }
@@ -32,7 +34,10 @@ public:
     static store::Preferences& Prefs();
     static services::Localization& Localization();
     static services::LinkOpener& Links();
+    // A host that hands in no analytics service (tests of other subsystems) sends its events nowhere.
     static services::Analytics& Analytics();
+    // The rewarded-advertisement network; without one nothing ever loads, so no advertisement shows.
+    static services::RewardedAds& Ads();
     // The trusted time of the game's web host.
     static services::WebTime& WebTime();
     // The outside addresses and links of the configuration file; the built-in defaults when the host

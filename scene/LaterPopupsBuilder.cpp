@@ -35,16 +35,12 @@ GameObject* UnstackedPlaceholder(Runtime& runtime, Popups& popups, std::string_v
 
 void BuildLaterPopups(Runtime& runtime, Popups& popups) {
     popups._getManaPopup = Placeholder(runtime, popups, "_getManaPopup", false);
-    popups._store = Placeholder(runtime, popups, "_store", true);
     popups._nonConnectionRewardPopup = UnstackedPlaceholder(runtime, popups, "_nonConnectionRewardPopup");
     popups._alba20Msg = Placeholder(runtime, popups, "_alba20Msg", false);
     popups._achievementPopup = Placeholder(runtime, popups, "_achievementPopup", true);
     popups._attendancePopup = Placeholder(runtime, popups, "_attendancePopup", true);
     popups._explanationPopup = Placeholder(runtime, popups, "_explanationPopup", false);
     popups._albaReinforcementPopup = Placeholder(runtime, popups, "_albaReinforcementPopup", true);
-    popups._adsCheckPopup = Placeholder(runtime, popups, "_adsCheckPopup", true);
-    popups._getGoldAdsPopup = Placeholder(runtime, popups, "_getGoldAdsPopup", true);
     popups._chainStorePopup = Placeholder(runtime, popups, "_chainStorePopup", true);
     popups._cloudSavePopup = Placeholder(runtime, popups, "_cloudSavePopup", false);
-    popups._ratingPopup = Placeholder(runtime, popups, "_ratingPopup", true);
 }

@@ -1,5 +1,6 @@
 #include "scene/MainScene.h"
 
+#include "scene/AdsBuilder.h"
 #include "scene/GameManagers.h"
 #include "scene/MainMenuBuilder.h"
 #include "scene/PlayUiBuilder.h"
@@ -16,5 +17,6 @@ void MainScene::Build(engine::Runtime& runtime) {
     BuildWorld(runtime);
     BuildPlayUi(runtime);
     BuildMainMenu(runtime);
+    BuildAds(runtime);
     BuildGameManager(runtime);
 }

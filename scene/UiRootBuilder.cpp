@@ -10,14 +10,18 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Runtime.h"
+#include "scene/AdsCheckPopupBuilder.h"
 #include "scene/BlindMessageBuilder.h"
 #include "scene/ConfirmPopupBuilder.h"
 #include "scene/ExitPanelBuilder.h"
 #include "scene/FunctionCheckPopupBuilder.h"
+#include "scene/GetGoldAdsPopupBuilder.h"
 #include "scene/LaterPopupsBuilder.h"
 #include "scene/Layout.h"
 #include "scene/MessageBoardBuilder.h"
+#include "scene/RatingPopupBuilder.h"
 #include "scene/SaveModeCoverBuilder.h"
+#include "scene/StorePanelBuilder.h"
 #include "scene/Templates.h"
 #include "ui/ObjectManager.h"
 #include "ui/ParticleManager.h"
@@ -136,6 +140,10 @@ Popups* BuildPopups(Runtime& runtime, GameObject* ui) {
     BuildFunctionCheckPopup(runtime, *popups);
     BuildConfirmPopup(runtime, *popups);
     BuildLaterPopups(runtime, *popups);
+    BuildStorePanel(runtime, *popups);
+    BuildAdsCheckPopup(runtime, *popups);
+    BuildGetGoldAdsPopup(runtime, *popups);
+    BuildRatingPopup(runtime, *popups);
     BuildExitPanel(runtime, *popups);
     BuildMessageBoard(runtime, *popups);
     BuildBlindMessage(runtime, *popups);

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "ads/AdsCheckPopup.h"
+#include "ads/GetGoldAdsPopup.h"
 #include "core/Save.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
@@ -127,20 +129,27 @@ void Popups::OpenExplanationPopup() {
     Push(_explanationPopup, "_explanationPopup");
 }
 
-// The worker, ad and gold-for-ad popups take their arguments once their screens exist; until then the
-// scene holds an empty popup for each and only the push happens.
+// The worker popup takes its arguments once its screen exists; until then the scene holds an empty popup
+// and only the push happens.
 void Popups::OpenAlbaReinforcementPopup(AlbaData& /*albaData*/) {
     Push(_albaReinforcementPopup, "_albaReinforcementPopup");
 }
 
-void Popups::OpenAdsCheckPopup(std::function<void()> /*adEvent*/, eAdType /*adType*/,
-                               std::string_view /*icon*/, std::string_view /*description*/,
-                               bool /*isTutorial*/) {
-    Push(_adsCheckPopup, "_adsCheckPopup");
+void Popups::OpenAdsCheckPopup(std::function<void()> adEvent, eAdType adType, std::string_view icon,
+                               std::string_view description, bool isTutorial) {
+    if (Push(_adsCheckPopup, "_adsCheckPopup")) {
+        if (auto* popup = _adsCheckPopup->GetComponent<AdsCheckPopup>()) {
+            popup->SetAds(std::move(adEvent), adType, icon, description, isTutorial);
+        }
+    }
 }
 
-void Popups::OpenGetGoldAdsPopup(double /*gold*/) {
-    Push(_getGoldAdsPopup, "_getGoldAdsPopup");
+void Popups::OpenGetGoldAdsPopup(double gold) {
+    if (Push(_getGoldAdsPopup, "_getGoldAdsPopup")) {
+        if (auto* popup = _getGoldAdsPopup->GetComponent<GetGoldAdsPopup>()) {
+            popup->SetGold(gold);
+        }
+    }
 }
 
 void Popups::OpenChainStorePopup() {

@@ -64,6 +64,11 @@ void UIManager::Init() {
     ManaTextUpdate();
 }
 
+// Found by name: the controller's class belongs to a folder above this one.
+bool UIManager::IsTutorialShown() const {
+    return GetRuntime().Find("//" + std::string(TUTORIAL_OBJECT)) != nullptr;
+}
+
 void UIManager::FindMainMenu() {
     engine::Runtime& runtime = GetRuntime();
     engine::GameObject* menu = runtime.Find(MAIN_MENU_OBJECT);

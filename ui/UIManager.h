@@ -24,10 +24,14 @@ class UIManager : public Singleton<UIManager> {
 public:
     static constexpr std::string_view MAIN_MENU_OBJECT = "MainMenuUI";
     static constexpr std::string_view UNIT_TERM = "unit";
+    static constexpr std::string_view TUTORIAL_OBJECT = "_tutorialCtrl";
 
     // Called once by the game-start event, after the particle and world managers.
     void Init();
     void ManaTextUpdate();
+    // Whether the tutorial's controller (the scene object TUTORIAL_OBJECT) is shown; the store, the
+    // achievements and the gold offer wait for its end.
+    bool IsTutorialShown() const;
 
     // Scene references, set by the scene builder.
     Popups* _popups = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/services/DesktopLinkOpener.h"
 #include "platform/services/FileAnalytics.h"
 #include "platform/services/HttpWebTime.h"
+#include "platform/services/OnScreenAds.h"
 #include "platform/services/Settings.h"
 
 #include <iostream>
@@ -41,6 +42,8 @@ int App::RunWindowed(const AppOptions& options, const services::Settings& settin
     windowOptions.fontPath = settings.fontPath;
     windowOptions.frameStats = options.frameStats;
     services::HttpWebTime webTime(settings.webHostUrl);
+    // Made before the host, like the web time: the game's teardown still unregisters from it.
+    services::OnScreenAds ads(setup.Terms(), settings.AdStandInSeconds());
     sdl::SdlHost host(windowOptions);
     const StopWebTimeFirst stopWebTime(webTime);
     engine::Runtime& runtime = host.GetRuntime();
@@ -57,7 +60,8 @@ int App::RunWindowed(const AppOptions& options, const services::Settings& settin
     services::FileAnalytics analytics(dataDir / ANALYTICS_FILE, runtime.Clock(),
                                       [](const std::string& line) { App::ToStderr(line); });
     webTime.Start(runtime.MainQueue());
-    setup.UseOutsideServices(links, analytics, webTime);
+    ads.Attach(&runtime);
+    setup.UseOutsideServices(links, analytics, webTime, ads);
     const auto startGame = [&] { GameSetup::Start(runtime, options.scene); };
     if (!script) {
         startGame();

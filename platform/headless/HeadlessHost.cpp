@@ -32,6 +32,7 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
     _runtime.SetAudio(&_audio);
     _runtime.AddObserver(&_particles);
     _webTime.Attach(&_runtime);
+    _ads.Attach(&_runtime);
     _runtime.Log().AddSink([this](std::string_view line) { _log.Record(line); });
 }
 
@@ -99,6 +100,29 @@ bool HeadlessHost::SetWebTimeAnswer(services::eWebTimeResult answer, std::string
 
 bool HeadlessHost::Screenshot(const std::string& /*path*/, std::string& error) {
     error = "screenshots need the windowed host; the headless host draws nothing";
+    return false;
+}
+
+bool HeadlessHost::Ads(script::eAdsAction action, std::string& error) {
+    switch (action) {
+        case script::eAdsAction::Ready:
+            _ads.SetMode(eAdsMode::Ready);
+            return true;
+        case script::eAdsAction::NotReady:
+            _ads.SetMode(eAdsMode::NotReady);
+            return true;
+        case script::eAdsAction::LoadFail:
+            _ads.SetMode(eAdsMode::LoadFail);
+            return true;
+        case script::eAdsAction::DisplayFail:
+            _ads.SetMode(eAdsMode::DisplayFail);
+            return true;
+        case script::eAdsAction::Watch:
+            return _ads.Watch(error);
+        case script::eAdsAction::Close:
+            return _ads.CloseEarly(error);
+    }
+    error = "unknown ads action";
     return false;
 }
 

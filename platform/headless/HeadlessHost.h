@@ -14,6 +14,7 @@
 #include "platform/headless/LinkRecorder.h"
 #include "platform/headless/LogRecorder.h"
 #include "platform/headless/ParticleRecorder.h"
+#include "platform/headless/ScriptedAds.h"
 #include "platform/headless/ScriptedWebTime.h"
 #include "platform/headless/VirtualClock.h"
 #include "platform/script/ScriptHost.h"
@@ -49,6 +50,7 @@ public:
     bool SetWebClock(const std::string& localTime, std::string& error) override;
     bool AdvanceWebClock(double seconds, std::string& error) override;
     bool SetWebTimeAnswer(services::eWebTimeResult answer, std::string& error) override;
+    bool Ads(script::eAdsAction action, std::string& error) override;
 
     // Runs frames until at least `seconds` more have passed on the host's frame clock.
     void RunSeconds(double seconds);
@@ -63,6 +65,7 @@ public:
     LinkRecorder& Links() { return _links; }
     AnalyticsRecorder& Analytics() { return _analytics; }
     ScriptedWebTime& WebTime() { return _webTime; }
+    ScriptedAds& RewardedAds() { return _ads; }
 
 private:
     // Declared before the runtime: the runtime's teardown still stops sounds and writes to the log.
@@ -73,6 +76,7 @@ private:
     LinkRecorder _links;
     AnalyticsRecorder _analytics;
     ScriptedWebTime _webTime;
+    ScriptedAds _ads;
     double _frameTime;
     engine::Runtime _runtime;
 };

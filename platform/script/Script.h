@@ -37,8 +37,13 @@ enum class eScriptCommand {
     WebClockSet,
     WebClockAdvance,
     WebTime,
+    Ads,
     Extension,
 };
+
+// What `ads` tells the headless advertisement network: how it behaves from now on, or what the player
+// does with the advertisement on the screen.
+enum class eAdsAction { Ready, NotReady, LoadFail, DisplayFail, Watch, Close };
 
 enum class eExpectProperty { Text, Active, Effective, Interactable, Fill, Value, Sprite };
 enum class eExpectOp { Equal, NotEqual, Contains, Less, Greater };
@@ -61,6 +66,7 @@ struct ScriptStep {
     eExpectOp op = eExpectOp::Equal;
     bool on = false;                                                  // net
     services::eWebTimeResult webTime = services::eWebTimeResult::Ok;  // webtime
+    eAdsAction ads = eAdsAction::Ready;                               // ads
     std::string file;               // dump (empty: standard output), screenshot
     std::string name;               // extension: the command word
     std::vector<std::string> args;  // extension: the words after it

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/script/Script.h"
 #include "platform/services/WebTime.h"
 
 namespace engine {
@@ -35,6 +36,13 @@ public:
     virtual bool AdvanceWebClock(double /*seconds*/, std::string& error) { return RealEndpoint(error); }
     virtual bool SetWebTimeAnswer(services::eWebTimeResult /*answer*/, std::string& error) {
         return RealEndpoint(error);
+    }
+
+    // The headless advertisement network: how it behaves, or what the player does with the shown
+    // advertisement. A window shows its advertisements on the screen, where the player acts on them.
+    virtual bool Ads(eAdsAction /*action*/, std::string& error) {
+        error = "the window shows its advertisements on the screen; ads is for the headless host";
+        return false;
     }
 
 private:

@@ -165,6 +165,19 @@ std::string ParseWebTime(Words args, ScriptStep& step) {
     return "";
 }
 
+std::string ParseAds(Words args, ScriptStep& step) {
+    static const std::map<std::string, eAdsAction, std::less<>> ACTIONS{
+        {"ready", eAdsAction::Ready},        {"not-ready", eAdsAction::NotReady},
+        {"load-fail", eAdsAction::LoadFail}, {"display-fail", eAdsAction::DisplayFail},
+        {"watch", eAdsAction::Watch},        {"close", eAdsAction::Close}};
+    const auto action = args.size() == 1 ? ACTIONS.find(args[0]) : ACTIONS.end();
+    if (action == ACTIONS.end()) {
+        return "usage: ads ready|not-ready|load-fail|display-fail|watch|close";
+    }
+    step.ads = action->second;
+    return "";
+}
+
 std::string ParseNet(Words args, ScriptStep& step) {
     if (args.size() != 1 || (args[0] != "on" && args[0] != "off")) {
         return "usage: net on|off";
@@ -321,6 +334,7 @@ constexpr BuiltIn BUILT_INS[] = {
     {"screenshot", eScriptCommand::Screenshot, ParseScreenshot},
     {"webclock", eScriptCommand::WebClockSet, ParseWebClock},
     {"webtime", eScriptCommand::WebTime, ParseWebTime},
+    {"ads", eScriptCommand::Ads, ParseAds},
 };
 
 const BuiltIn* FindBuiltIn(std::string_view name) {

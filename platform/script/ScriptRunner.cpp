@@ -191,6 +191,7 @@ bool ScriptRunner::RunsFrames(eScriptCommand command) {
         case eScriptCommand::WebClockSet:
         case eScriptCommand::WebClockAdvance:
         case eScriptCommand::WebTime:
+        case eScriptCommand::Ads:
             return false;
     }
     return false;
@@ -198,7 +199,8 @@ bool ScriptRunner::RunsFrames(eScriptCommand command) {
 
 bool ScriptRunner::SetsUpStart(eScriptCommand command) {
     return command == eScriptCommand::Net || command == eScriptCommand::WebClockSet ||
-           command == eScriptCommand::WebClockAdvance || command == eScriptCommand::WebTime;
+           command == eScriptCommand::WebClockAdvance || command == eScriptCommand::WebTime ||
+           command == eScriptCommand::Ads;
 }
 
 engine::Vec2 ScriptRunner::ToScreenPoint(engine::Vec2 scriptPixel, int screenHeight) {
@@ -262,6 +264,8 @@ bool ScriptRunner::Perform(const ScriptStep& step, std::string& error) {
             return _host->AdvanceWebClock(step.seconds, error);
         case eScriptCommand::WebTime:
             return _host->SetWebTimeAnswer(step.webTime, error);
+        case eScriptCommand::Ads:
+            return _host->Ads(step.ads, error);
         case eScriptCommand::Extension:
             return RunExtension(step, error);
     }

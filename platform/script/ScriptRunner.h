@@ -59,8 +59,8 @@ public:
     // The exit code: EXIT_OK, EXIT_STEP_FAILED (a step or expect failed) or EXIT_INVALID_SCRIPT (the
     // script has errors, which are printed, and nothing ran).
     int Run(const Script& script, ScriptHost& host) { return Run(script, host, {}); }
-    // Runs the script on a game that `startGame` builds: `net`, `webclock` and `webtime` steps that come
-    // before the first step that runs a frame are performed first, then the game starts, then the other
+    // Runs the script on a game that `startGame` builds: `net`, `webclock`, `webtime` and `ads` steps that
+    // come before the first step that runs a frame are performed first, then the game starts, then the other
     // steps run in order. So a script can start a game that finds no network or a failing time endpoint.
     int Run(const Script& script, ScriptHost& host, const StartGame& startGame);
     int RunFile(const std::filesystem::path& file, ScriptHost& host) { return Run(ParseFile(file), host); }

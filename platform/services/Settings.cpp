@@ -1,8 +1,10 @@
 #include "platform/services/Settings.h"
 
 #include <array>
+#include <charconv>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 
 #include "platform/engine/InputFile.h"
 #include "platform/services/DesktopLinkOpener.h"
@@ -10,7 +12,7 @@
 namespace services {
 
 namespace {
-constexpr std::array<SettingsKey, 14> KEYS{{
+constexpr std::array<SettingsKey, 15> KEYS{{
     {"webHostUrl", &Settings::webHostUrl, eSettingKind::Web},
     {"cloudServerUrl", &Settings::cloudServerUrl, eSettingKind::Web},
     {"supportMail", &Settings::supportMail, eSettingKind::Text},
@@ -24,6 +26,7 @@ constexpr std::array<SettingsKey, 14> KEYS{{
     {"storeWebDetailsUrl", &Settings::storeWebDetailsUrl, eSettingKind::Link},
     {"adSdkKey", &Settings::adSdkKey, eSettingKind::Text},
     {"adUnitId", &Settings::adUnitId, eSettingKind::Text},
+    {"adStandInSeconds", &Settings::adStandInSeconds, eSettingKind::Seconds},
     {"fontPath", &Settings::fontPath, eSettingKind::Text},
 }};
 
@@ -36,8 +39,21 @@ const SettingsKey* FindKey(std::string_view name) {
     return nullptr;
 }
 
+std::optional<double> ReadSeconds(std::string_view text) {
+    double seconds = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (error != std::errc() || end != text.data() + text.size() ||
+        !(seconds >= Settings::AD_STAND_IN_SECONDS_MIN && seconds <= Settings::AD_STAND_IN_SECONDS_MAX)) {
+        return std::nullopt;
+    }
+    return seconds;
+}
+
 // Why a value does not fit its kind, or "".
 std::string CheckValue(eSettingKind kind, const std::string& value) {
+    if (kind == eSettingKind::Seconds) {
+        return ReadSeconds(value) ? "" : "must be a number of seconds from 1 to 60, written as a string";
+    }
     if (value.empty() || kind == eSettingKind::Text) {
         return "";
     }
@@ -55,6 +71,10 @@ SettingsLoad Failure(std::string_view fileName, const std::string& reason) {
     return load;
 }
 }  // namespace
+
+double Settings::AdStandInSeconds() const {
+    return ReadSeconds(adStandInSeconds).value_or(AD_STAND_IN_SECONDS_DEFAULT);
+}
 
 std::span<const SettingsKey> Settings::Keys() {
     return KEYS;

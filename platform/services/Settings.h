@@ -33,8 +33,17 @@ struct Settings {
     // Issued by the advertising service; empty runs the on-screen advertisement stand-in.
     std::string adSdkKey;
     std::string adUnitId;
+    // How long the desktop's on-screen advertisement stand-in plays before it pays, in seconds (1 to 60).
+    std::string adStandInSeconds = "5";
     // A TTF file for every text; empty searches the installed fonts for one that covers Hangul.
     std::string fontPath;
+
+    static constexpr double AD_STAND_IN_SECONDS_MIN = 1.0;
+    static constexpr double AD_STAND_IN_SECONDS_MAX = 60.0;
+    static constexpr double AD_STAND_IN_SECONDS_DEFAULT = 5.0;
+
+    // adStandInSeconds as a number; it was checked when the file was read.
+    double AdStandInSeconds() const;
 
     static std::span<const SettingsKey> Keys();
     // A missing or malformed file, a value that is not a string or a link without a scheme is an error;
@@ -45,8 +54,9 @@ struct Settings {
 
 enum class eSettingKind {
     Text,
-    Link,  // empty, or a link with a scheme ("https:", "market:") that the system opener can take
-    Web,   // empty, or an http:// or https:// address the game connects to
+    Link,     // empty, or a link with a scheme ("https:", "market:") that the system opener can take
+    Web,      // empty, or an http:// or https:// address the game connects to
+    Seconds,  // a number of seconds from AD_STAND_IN_SECONDS_MIN to AD_STAND_IN_SECONDS_MAX
 };
 
 struct SettingsKey {

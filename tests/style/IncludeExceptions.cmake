@@ -18,6 +18,12 @@ jw_include_exception(ui/UIManager.cpp screens/MainMenu.h
 jw_include_exception(ui/UIManager.cpp play/Click.h
     "the UI root initializes the tap handler it holds")
 
+# The popup opener hands the advertisement popups their arguments, as it does for every popup it opens.
+jw_include_exception(ui/Popups.cpp ads/AdsCheckPopup.h
+    "the popup opener hands the ad confirm popup its callback, icon and description")
+jw_include_exception(ui/Popups.cpp ads/GetGoldAdsPopup.h
+    "the popup opener hands the gold-for-ad popup its amount")
+
 # The base of every main-menu panel sits below the screens because the tap screen's Santa panel and
 # the world map derive from it too; being a menu panel means hiding the menu's buttons while shown.
 jw_include_exception(ui/AssetPanel.cpp screens/PanelMenu.h

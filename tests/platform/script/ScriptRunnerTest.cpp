@@ -419,6 +419,24 @@ TEST_F(ScriptRunnerTest, NetAndTheTimeEndpointGivenBeforeTheFirstFrameHoldWhenTh
     EXPECT_EQ(runtime().FrameCount(), 1u);
 }
 
+TEST_F(ScriptRunnerTest,
+       AdsStepsBeforeTheFirstFrameSetTheNetworkUpBeforeTheStartAndLaterOnesActOnTheShownOne) {
+    headless::eAdsMode atStart = headless::eAdsMode::Ready;
+    const auto start = [&] { atStart = host.RewardedAds().Mode(); };
+    EXPECT_EQ(runner.Run(runner.Parse("ads load-fail\nframes 1\nads ready\n", "t.jws"), host, start),
+              ScriptRunner::EXIT_OK)
+        << err.str();
+    EXPECT_EQ(atStart, headless::eAdsMode::LoadFail);
+    EXPECT_EQ(host.RewardedAds().Mode(), headless::eAdsMode::Ready);
+
+    for (const char* action : {"ads watch\n", "ads close\n"}) {
+        err.str("");
+        EXPECT_EQ(runner.Run(runner.Parse(std::string("frames 1\n") + action, "t.jws"), host, start),
+                  ScriptRunner::EXIT_STEP_FAILED);
+        EXPECT_NE(err.str().find("t.jws:2: no advertisement is showing"), std::string::npos) << err.str();
+    }
+}
+
 // A host that asks the real time endpoint: it keeps the script host's defaults for webclock and webtime.
 class RealEndpointHost final : public script::ScriptHost {
 public:
@@ -442,6 +460,14 @@ TEST_F(ScriptRunnerTest, ATimeEndpointStepTheHostCannotTakeStopsTheRunBeforeTheG
     EXPECT_EQ(starts, 0);
     EXPECT_EQ(realHost.GetRuntime().FrameCount(), 0u);
     EXPECT_NE(err.str().find("t.jws:2: this host asks the real time endpoint"), std::string::npos)
+        << err.str();
+}
+
+TEST_F(ScriptRunnerTest, TheWindowRefusesAdsSteps) {
+    RealEndpointHost realHost;
+    EXPECT_EQ(runner.Run(runner.Parse("ads ready\nframes 1\n", "t.jws"), realHost, [] {}),
+              ScriptRunner::EXIT_STEP_FAILED);
+    EXPECT_NE(err.str().find("t.jws:1: the window shows its advertisements on the screen"), std::string::npos)
         << err.str();
 }
 

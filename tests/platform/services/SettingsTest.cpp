@@ -28,14 +28,28 @@ TEST(Settings, AFileSetsTheKeysItNamesAndLeavesTheRestAtTheirDefaults) {
 TEST(Settings, EveryKeyOfTheTableReachesItsOwnField) {
     std::set<std::string> seenValues;
     for (const services::SettingsKey& key : Settings::Keys()) {
-        const std::string value = key.kind == services::eSettingKind::Text
-                                      ? std::string(key.name)
+        const std::string value = key.kind == services::eSettingKind::Text ? std::string(key.name)
+                                  : key.kind == services::eSettingKind::Seconds
+                                      ? std::string("7")
                                       : "https://x.invalid/" + std::string(key.name);
         const SettingsLoad load =
             Settings::Parse("{\"" + std::string(key.name) + "\": \"" + value + "\"}", "f");
         ASSERT_EQ(load.error, "") << key.name;
         EXPECT_EQ(load.settings.*(key.field), value) << key.name;
         EXPECT_TRUE(seenValues.insert(load.settings.*(key.field)).second);
+    }
+}
+
+TEST(Settings, TheAdvertisementCountdownIsANumberOfSecondsFrom1To60) {
+    EXPECT_EQ(Settings{}.AdStandInSeconds(), 5.0);
+    EXPECT_EQ(Settings::Parse(R"({"adStandInSeconds": "12.5"})", "f").settings.AdStandInSeconds(), 12.5);
+    for (const char* bad : {"0", "0.5", "61", "ten", "", "5s", "nan"}) {
+        const SettingsLoad load =
+            Settings::Parse(std::string(R"({"adStandInSeconds": ")") + bad + R"("})", "f");
+        EXPECT_EQ(
+            load.error,
+            "f: setting \"adStandInSeconds\" must be a number of seconds from 1 to 60, written as a string")
+            << bad;
     }
 }
 

@@ -16,7 +16,7 @@ elseif(CASE STREQUAL "placeholder")
     set(regions
         --has 340,35,600,80 255,255,255 500
         --has 520,590,240,50 196,30,58 8000)
-elseif(CASE STREQUAL "first_minute")
+elseif(CASE STREQUAL "first_minute" OR CASE STREQUAL "advertisements")
     set(command ${PROGRAM} --script ${SCRIPT} --data-dir ${WORK_DIR}/data)
     set(expected "")
     set(regions "")
@@ -55,6 +55,28 @@ if(CASE STREQUAL "first_minute")
         "menu.png --differs tapped.png ${menu} 20000 --same tapped.png ${gold}"
         "settings.png --differs menu.png 300,100,680,500 20000"
         "korean.png --differs settings.png 30,95,360,40 100")
+elseif(CASE STREQUAL "advertisements")
+    # The stand-in covers the screen with its red card and a filling bar; the Mana count of the store
+    # changes after the advertisement watched to the end, not after the one closed early.
+    set(bar 273,563,734,20)
+    set(mana 374,200,240,55)
+    set(comparisons
+        "ad_playing.png --size 1280x720 --has 300,150,680,340 238,54,58 100000 --has 273,563,150,20 255,217,64 2500"
+        "ad_watched.png --has ${bar} 255,217,64 13000 --differs ad_playing.png 400,610,480,40 200"
+        "store_paid.png --differs store.png ${mana} 50 --not-flat"
+        "ad_closing_early.png --differs ad_watched.png ${bar} 3000"
+        "store_unpaid.png --same store_paid.png ${mana}")
+endif()
+if(CASE STREQUAL "advertisements")
+    # Both showings were sent to the analytics file in the data directory, one JSON line each.
+    file(STRINGS ${WORK_DIR}/data/analytics.jsonl events)
+    list(FILTER events INCLUDE REGEX "^{\"time\":\"[0-9-]+T[0-9:]+Z\",\"event\":\"Ads_Android_Mana_1\"}$")
+    list(LENGTH events shown)
+    if(NOT shown EQUAL 2)
+        message(FATAL_ERROR "analytics.jsonl holds ${shown} advertisement events, not 2")
+    endif()
+endif()
+if(comparisons)
     foreach(comparison ${comparisons})
         separate_arguments(args UNIX_COMMAND "${comparison}")
         list(POP_FRONT args file)
