@@ -37,11 +37,11 @@ private:
 
 // The scripted endpoint's commands would change an endpoint nobody asks: refused before the run starts.
 bool ScriptFitsRealWebTime(const script::Script& script) {
-    for (const script::ScriptStep& step : script.steps) {
+    for (const script::StepLine& step : script.steps) {
         if (step.command == script::eScriptCommand::WebClockSet ||
             step.command == script::eScriptCommand::WebClockAdvance ||
             step.command == script::eScriptCommand::WebTime) {
-            std::cerr << "jingleworks: " << script.fileName << ": '" << step.source
+            std::cerr << "jingleworks: " << script.fileName << ": '" << script.Line(step)
                       << "' answers for the scripted time endpoint, but --web-time real asks the web host\n";
             return false;
         }

@@ -1,6 +1,7 @@
 #!/bin/bash
 # The window's figures side by side with the minimal SDL2 program's, in one run on one display:
-# late-game frame time, start to first frame (window and headless), and the CPU of an idle window.
+# late-game frame time and draw calls, stalls in play, start to first frame (window and headless), and the
+# CPU of an idle window.
 # Run from the repository root after a build:  xvfb-run -a -s "-screen 0 1280x720x24" bench/window_figures.sh
 # BUILD picks the build folder (build/release); RUNS the start-up repetitions (10).
 set -euo pipefail
@@ -51,6 +52,10 @@ echo "== late-game frame (logic + drawing), 276 quads from 17 textures in the ba
 "$BASELINE" frames 600
 rm -rf "$WORK/late"
 "$GAME" --frame-stats --script bench/late_game_window.jws --data-dir "$WORK/late" 2>&1 | grep '^frame-stats'
+
+echo "== stalls in a player's first minute (no developer set-up): every frame over 33 ms is named"
+rm -rf "$WORK/play"
+"$GAME" --frame-stats --script bench/play_window.jws --data-dir "$WORK/play" 2>&1 | grep '^frame-stats'
 
 echo "== start to first frame, window (median of $RUNS)"
 for _ in $(seq "$RUNS"); do first_line_ms "$BASELINE" first; done | median | sed 's/^/baseline: /; s/$/ ms/'

@@ -1,7 +1,10 @@
-// A parsed automation script: one step per command line, each remembering its line for messages.
+// A checked automation script: its text and where each step's line sits in it. A step becomes a
+// `ScriptStep` again only when it runs, so a day-long script costs its text and a few bytes a step.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Input.h"
@@ -75,12 +78,25 @@ struct ScriptError {
     std::string reason;
 };
 
+// Where a checked step's line is in the script's text, and which command it is.
+struct StepLine {
+    uint32_t offset = 0;
+    uint32_t length = 0;
+    int line = 0;
+    eScriptCommand command = eScriptCommand::Wait;
+};
+
 struct Script {
     std::string fileName;
-    std::vector<ScriptStep> steps;
+    std::string text;  // without a leading byte-order mark
+    std::vector<StepLine> steps;
     std::vector<ScriptError> errors;  // a script with errors is never run
 
     bool Ok() const { return errors.empty(); }
+    // The step's line as written, for messages.
+    std::string_view Line(const StepLine& step) const {
+        return std::string_view(text).substr(step.offset, step.length);
+    }
 };
 
 }  // namespace script

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <span>
 
 #include "platform/engine/ClockText.h"
@@ -367,17 +368,24 @@ Script ScriptParser::Parse(std::string_view text, std::string fileName) const {
     if (text.starts_with(BYTE_ORDER_MARK)) {
         text.remove_prefix(BYTE_ORDER_MARK.size());
     }
+    if (text.size() > std::numeric_limits<uint32_t>::max()) {
+        script.errors.push_back({0, "the script is larger than 4 GB"});
+        return script;
+    }
+    script.text = std::string(text);
     int lineNumber = 0;
     size_t start = 0;
+    std::vector<std::string> words;
     while (start < text.size()) {
         const size_t end = std::min(text.find('\n', start), text.size());
         std::string_view line = text.substr(start, end - start);
+        const size_t offset = start;
         start = end + 1;
         ++lineNumber;
         if (line.ends_with('\r')) {
             line.remove_suffix(1);
         }
-        std::vector<std::string> words;
+        words.clear();
         std::string error;
         if (!Tokenize(line, words, error)) {
             script.errors.push_back({lineNumber, error});
@@ -387,11 +395,10 @@ Script ScriptParser::Parse(std::string_view text, std::string fileName) const {
             continue;
         }
         ScriptStep step;
-        step.line = lineNumber;
-        step.source = std::string(line);
-        error = ParseLine(words, step);
+        error = ParseLine(words, step, true);
         if (error.empty()) {
-            script.steps.push_back(std::move(step));
+            script.steps.push_back({static_cast<uint32_t>(offset), static_cast<uint32_t>(line.size()),
+                                    lineNumber, step.command});
         } else {
             script.errors.push_back({lineNumber, error});
         }
@@ -399,7 +406,22 @@ Script ScriptParser::Parse(std::string_view text, std::string fileName) const {
     return script;
 }
 
-std::string ScriptParser::ParseLine(const std::vector<std::string>& words, ScriptStep& step) const {
+bool ScriptParser::Step(const Script& script, size_t index, ScriptStep& step, std::string& error) const {
+    const StepLine& at = script.steps.at(index);
+    const std::string_view line = script.Line(at);
+    std::vector<std::string> words;
+    step = ScriptStep{};
+    step.line = at.line;
+    step.source = std::string(line);
+    if (!Tokenize(line, words, error)) {
+        return false;
+    }
+    error = words.empty() ? "not a step" : ParseLine(words, step, false);
+    return error.empty();
+}
+
+std::string ScriptParser::ParseLine(const std::vector<std::string>& words, ScriptStep& step,
+                                    bool validate) const {
     const std::string& name = words[0];
     const Words args(words.data() + 1, words.size() - 1);
     if (const BuiltIn* builtIn = FindBuiltIn(name)) {
@@ -413,7 +435,7 @@ std::string ScriptParser::ParseLine(const std::vector<std::string>& words, Scrip
     step.command = eScriptCommand::Extension;
     step.name = name;
     step.args.assign(args.begin(), args.end());
-    return extension->second ? extension->second(step.args) : "";
+    return validate && extension->second ? extension->second(step.args) : "";
 }
 
 bool ScriptParser::Tokenize(std::string_view line, std::vector<std::string>& words, std::string& error) {

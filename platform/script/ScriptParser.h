@@ -23,6 +23,9 @@ public:
     static bool IsBuiltIn(std::string_view name);
 
     Script Parse(std::string_view text, std::string fileName) const;
+    // The step at `index` of a checked script, read again from its line; app commands are not validated
+    // twice. False with the reason for a script checked by a parser that knew other app commands.
+    bool Step(const Script& script, size_t index, ScriptStep& step, std::string& error) const;
 
     // Words split at spaces and tabs; "..." keeps spaces (\" and \\ inside), a word starting with # ends
     // the line. False with a reason for an unclosed quote.
@@ -30,7 +33,7 @@ public:
 
 private:
     // Returns why the line is wrong, or "".
-    std::string ParseLine(const std::vector<std::string>& words, ScriptStep& step) const;
+    std::string ParseLine(const std::vector<std::string>& words, ScriptStep& step, bool validate) const;
 
     std::map<std::string, Validator, std::less<>> _extensions;
 };

@@ -130,21 +130,21 @@ int ScriptRunner::Run(const Script& script, ScriptHost& host, const StartGame& s
     _host = &host;
     const auto& steps = script.steps;
     const auto firstFrame = std::find_if(steps.begin(), steps.end(),
-                                         [](const ScriptStep& step) { return RunsFrames(step.command); });
-    std::vector<bool> done(steps.size(), false);
+                                         [](const StepLine& step) { return RunsFrames(step.command); });
+    const size_t setUpEnd = static_cast<size_t>(firstFrame - steps.begin());
     bool ok = true;
-    for (auto step = steps.begin(); ok && step != firstFrame; ++step) {
-        if (SetsUpStart(step->command)) {
-            done[static_cast<size_t>(step - steps.begin())] = true;
-            ok = RunStep(script, *step);
+    for (size_t i = 0; ok && i < setUpEnd; ++i) {
+        if (SetsUpStart(steps[i].command)) {
+            ok = RunStep(script, i);
         }
     }
     if (ok && startGame) {
         startGame();
     }
     for (size_t i = 0; ok && !_quit && i < steps.size(); ++i) {
-        if (!done[i]) {
-            ok = RunStep(script, steps[i]);
+        // The set-up steps already ran before the game started.
+        if (i >= setUpEnd || !SetsUpStart(steps[i].command)) {
+            ok = RunStep(script, i);
         }
         // A quit the script did not ask for (a closed window, a signal) ends the run as `quit` does.
         if (host.GetRuntime().QuitRequested()) {
@@ -155,9 +155,10 @@ int ScriptRunner::Run(const Script& script, ScriptHost& host, const StartGame& s
     return ok ? EXIT_OK : EXIT_STEP_FAILED;
 }
 
-bool ScriptRunner::RunStep(const Script& script, const ScriptStep& step) {
+bool ScriptRunner::RunStep(const Script& script, size_t index) {
+    ScriptStep step;
     std::string error;
-    if (Perform(step, error)) {
+    if (_parser.Step(script, index, step, error) && Perform(step, error)) {
         return true;
     }
     _err << script.fileName << ":" << step.line << ": " << error << "\n";

@@ -80,8 +80,8 @@ public:
 private:
     // Each returns false with the reason in `error`.
     bool Perform(const ScriptStep& step, std::string& error);
-    // Performs and reports one step; false when the run must stop.
-    bool RunStep(const Script& script, const ScriptStep& step);
+    // Reads the script's step at `index` again, performs and reports it; false when the run must stop.
+    bool RunStep(const Script& script, size_t index);
     bool Touch(const ScriptStep& step, std::string& error);
     bool Tap(const ScriptStep& step, std::string& error);
     bool PressButton(const ScriptStep& step, std::string& error);

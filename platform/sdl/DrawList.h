@@ -1,5 +1,6 @@
-// One frame's drawing, gathered first and sent to the renderer at the end: consecutive triangles from
-// one texture go out as one geometry call, in exactly the scene's order. Gathering first also keeps
+// One frame's drawing, gathered first and sent to the renderer at the end: triangles from one texture go
+// out as one geometry call. A piece joins an earlier run of its texture only when nothing drawn since
+// overlaps it, so what covers what is exactly the scene's order. Gathering first also keeps
 // texture uploads (new texts, finished sprites) ahead of any draw that uses the atlas, so an upload
 // never has to wait for the renderer.
 #pragma once
@@ -31,24 +32,52 @@ public:
     int DrawCalls() const { return _drawCalls; }
 
 private:
+    // A renderer call: a plain fill, or the triangles of one texture.
     struct Run {
         SDL_Texture* texture = nullptr;
         bool fill = false;
-        SDL_FRect rect{};
+        SDL_FRect rect{};  // a fill's rectangle
         SDL_Color color{};
+        SDL_FRect bounds{};  // all the run covers on screen: a quick test before its pieces'
+        int lastPiece = -1;  // its pieces, latest first, through Piece::previousInRun
+        int vertexCount = 0;
+        int indexCount = 0;
+        int firstVertex = 0;  // in the sorted buffers, set when submitting
+        int firstIndex = 0;
+    };
+    // One quad or fan as it arrived; its indices count from its own first vertex.
+    struct Piece {
+        SDL_FRect bounds{};
+        int previousInRun = -1;
+        int run = 0;
         int firstVertex = 0;
         int vertexCount = 0;
         int firstIndex = 0;
         int indexCount = 0;
     };
 
-    // The run that new triangles of `texture` join: the last one when it is of the same texture.
-    Run& GeometryRun(SDL_Texture* texture);
+    // Runs a piece looks back over for one of its texture; a bound keeps gathering linear.
+    static constexpr int MAX_RUNS_PASSED = 64;
+
+    // Whether anything of `run` covers part of `bounds`.
+    bool Overlaps(const Run& run, const SDL_FRect& bounds) const;
+    // Records the triangles added since `firstVertex` and `firstIndex` as one piece of `texture`.
+    void AddPiece(SDL_Texture* texture, int firstVertex, int firstIndex);
+    // The run a new piece of `texture` covering `bounds` joins: the latest one of that texture that no
+    // later run overlaps, else a new one.
+    int RunFor(SDL_Texture* texture, const SDL_FRect& bounds);
+    // Copies the pieces into per-run order, so each run's triangles are one span.
+    void SortPieces();
 
     SDL_Renderer* _renderer;
     std::vector<Run> _runs;
-    std::vector<SDL_Vertex> _vertices;
+    std::vector<Piece> _pieces;
+    std::vector<SDL_Vertex> _vertices;  // as gathered
     std::vector<int> _indices;
+    std::vector<SDL_Vertex> _sortedVertices;  // as drawn
+    std::vector<int> _sortedIndices;
+    std::vector<int> _runFill;  // per run: vertices and indices already placed while sorting
+    std::vector<int> _runIndexFill;
     int _drawCalls = 0;
 };
 

@@ -11,6 +11,12 @@ void FrameStats::Add(double milliseconds) {
         _longestAfterFirst = std::max(_longestAfterFirst, milliseconds);
     }
     _samples.push_back(milliseconds);
+    if (_samples.size() > 1 && milliseconds > LONG_FRAME_MS) {
+        ++_longFrameCount;
+        if (_longFrames.size() < LONG_FRAMES_LISTED) {
+            _longFrames.push_back({_samples.size(), milliseconds});
+        }
+    }
 }
 
 std::vector<double> FrameStats::Sorted() const {
@@ -42,7 +48,17 @@ std::string FrameStats::Summary() const {
     std::snprintf(line, sizeof line,
                   "frame-stats: %zu frames, median %.3f ms, p99 %.3f ms, longest after the first %.3f ms",
                   Count(), Median(), Percentile99(), LongestAfterFirst());
-    return line;
+    std::string summary = line;
+    if (_longFrameCount == 0) {
+        return summary;
+    }
+    std::snprintf(line, sizeof line, "\nframe-stats: %zu over %.0f ms:", _longFrameCount, LONG_FRAME_MS);
+    summary += line;
+    for (const LongFrame& frame : _longFrames) {
+        std::snprintf(line, sizeof line, " #%zu %.1f ms", frame.number, frame.milliseconds);
+        summary += line;
+    }
+    return summary;
 }
 
 }  // namespace sdl

@@ -25,6 +25,11 @@ class MixerAudio final : public engine::AudioBackend {
 public:
     static constexpr int INITIAL_CHANNELS = 16;
     static constexpr int MAX_CHANNELS = 256;
+    // The rate every clip is recorded at: the device plays at it, so loading a clip converts no rate (the
+    // resampling of the first music track was a third of the start's main-thread work).
+    static constexpr int FREQUENCY = 22050;
+    // Samples a mixing pass; 23 ms at FREQUENCY, so a tap's sound starts as soon as before.
+    static constexpr int CHUNK_SAMPLES = 512;
 
     // Clips are <soundDir>/<name>.wav or .ogg.
     MixerAudio(std::filesystem::path soundDir, engine::DevLog& log);

@@ -31,6 +31,10 @@ SdlHost::SdlHost(SdlHostOptions options) : _options(std::move(options)) {}
 SdlHost::~SdlHost() {
     if (_options.frameStats) {
         std::fprintf(stderr, "%s\n", _stats.Summary().c_str());
+        if (_drawer && _stats.Count() > 0) {
+            std::fprintf(stderr, "frame-stats: %.1f draw calls a frame\n",
+                         static_cast<double>(_drawer->DrawCalls()) / static_cast<double>(_stats.Count()));
+        }
     }
     Close();
 }

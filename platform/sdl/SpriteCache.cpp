@@ -74,6 +74,24 @@ int SpriteCache::RasterStep(float pixels, int cap) {
     }
 }
 
+int SpriteCache::StepWithinBytes(int step, float aspect, bool wide) {
+    const auto bytes = [&](int side) {
+        const double other = wide ? side / static_cast<double>(aspect) : side * static_cast<double>(aspect);
+        return static_cast<double>(side) * std::ceil(other) * 4.0;
+    };
+    if (aspect <= 0.0f || bytes(step) <= static_cast<double>(MAX_RASTER_BYTES)) {
+        return step;
+    }
+    int fitting = MIN_RASTER_SIZE;
+    for (int k = 0;; ++k) {
+        const int smaller = static_cast<int>(std::ceil(MIN_RASTER_SIZE * std::pow(2.0, k / 2.0) - 1e-9));
+        if (smaller >= step || bytes(smaller) > static_cast<double>(MAX_RASTER_BYTES)) {
+            return fitting;
+        }
+        fitting = smaller;
+    }
+}
+
 void SpriteCache::SetScreenSize(int width, int height) {
     const int longer = std::max(width, height);
     _rasterCap = longer > 0 ? RasterStep(MAX_SCREENS * static_cast<float>(longer)) : MAX_RASTER_SIZE;
@@ -160,7 +178,10 @@ SpriteLookup SpriteCache::Get(std::string_view name, float drawWidth, float draw
     // An SVG is rasterised to fit its longer drawn side; the other side follows its own proportions.
     const bool wide = drawWidth >= drawHeight;
     const float pixels = std::max(drawWidth, drawHeight);
-    const int step = RasterStep(pixels, _rasterCap);
+    // The proportions of any size already made (the preview, mostly) tell how many bytes a size takes;
+    // before any is made, a square is the most a side can take.
+    const float aspect = sprite->rasters.empty() ? 1.0f : sprite->rasters.begin()->second.sprite.Aspect();
+    const int step = StepWithinBytes(RasterStep(pixels, _rasterCap), aspect, wide);
     const int key = sprite->svg ? step * 2 + (wide ? 1 : 0) : PNG_KEY;
     if (auto it = sprite->rasters.find(key); it != sprite->rasters.end()) {
         it->second.lastUse = _frame;

@@ -53,6 +53,10 @@ public:
     // A raster is never larger than this many screens' longer side: a sprite drawn larger shows less
     // than half of itself, and the camera's deepest zoom stays within it.
     static constexpr float MAX_SCREENS = 2.0f;
+    // A picture is never larger than this: making one texture costs time in proportion to its bytes
+    // (about 18 ms for the 13 MB a wide backdrop would take on a software renderer), and that is paid in
+    // one frame. A sprite drawn larger is made at a smaller step and scaled, as the screen cap does.
+    static constexpr size_t MAX_RASTER_BYTES = 10u << 20;
     // Bytes of finished pictures copied into textures in one frame: a zoom that finishes many sizes at
     // once, or one large picture, is spread over a few frames.
     static constexpr size_t UPLOAD_BYTES_PER_FRAME = 2u << 20;
@@ -93,6 +97,9 @@ public:
     // The raster size for an SVG drawn at `pixels` on its longer side: the next of the steps
     // 16·√2^k (16, 23, 32, 46, 64, 91, 128, ...), at most `cap`.
     static int RasterStep(float pixels, int cap = MAX_RASTER_SIZE);
+    // `step`, or the largest smaller step whose picture of `aspect` (width / height) fits in
+    // MAX_RASTER_BYTES; `wide`: the step is the picture's width, else its height.
+    static int StepWithinBytes(int step, float aspect, bool wide);
 
 private:
     // Sizes are named by keys: an SVG's step times two, plus one when it is fitted to its width; the

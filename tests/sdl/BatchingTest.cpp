@@ -76,4 +76,36 @@ TEST_F(BatchingTest, LaterImagesStayOnTopAcrossTexturesAndFills) {
     }
 }
 
+TEST_F(BatchingTest, ASpriteJoinsAnEarlierRunOfItsTextureOnlyPastWhatItDoesNotOverlap) {
+    struct Case {
+        const char* name;
+        Rect fill;   // a plain fill drawn between two sprites of one atlas page
+        int calls;   // renderer calls of the frame
+        int x, y;    // a pixel where both the fill and the second sprite lie, or the fill alone
+        Color seen;  // the second sprite stays over the fill wherever they meet
+    };
+    const Case cases[] = {
+        {"apart", {100, 100, 40, 40}, 2, 120, 120, BLUE},
+        {"under the second", {190, 10, 40, 40}, 3, 210, 20, RED},
+    };
+    for (const Case& c : cases) {
+        SoftwareScene local;
+        engine::Canvas* canvas = local.AddScreenCanvas();
+        auto add = [&](Rect rect, Color color, const char* sprite) {
+            auto* image = local.AddUi(canvas->Owner(), "img", rect)->AddComponent<engine::Image>();
+            image->color = color;
+            image->sprite = sprite;
+        };
+        add({10, 10, 30, 30}, RED, "white_square");
+        add(c.fill, BLUE, "");
+        add({200, 10, 30, 30}, RED, "white_square");
+        local.Draw();
+        const int before = local.Drawer().DrawCalls();
+        local.Draw();
+        EXPECT_EQ(local.Drawer().DrawCalls() - before, c.calls) << c.name;
+        EXPECT_TRUE(Near(local.Pixel(c.x, c.y), c.seen)) << c.name;
+        EXPECT_TRUE(Near(local.Pixel(20, 20), RED)) << c.name;
+    }
+}
+
 }  // namespace

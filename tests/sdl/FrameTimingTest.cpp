@@ -46,6 +46,21 @@ TEST(FrameStatsTest, SummaryLine) {
               "frame-stats: 4 frames, median 9.333 ms, p99 40.000 ms, longest after the first 16.667 ms");
 }
 
+TEST(FrameStatsTest, SummaryNamesTheStallsAfterTheFirstFrameByNumber) {
+    sdl::FrameStats stats;
+    stats.Add(500.0);  // the first frame is no stall
+    for (int i = 0; i < 40; ++i) {
+        stats.Add(i % 2 == 0 ? 1.0 : 33.5);  // frames 3, 5, 7, ... stall
+    }
+    const std::string summary = stats.Summary();
+    const std::string listed = summary.substr(summary.find('\n') + 1);
+    EXPECT_EQ(listed.rfind("frame-stats: 20 over 33 ms: #3 33.5 ms #5 33.5 ms", 0), 0u) << summary;
+    EXPECT_EQ(listed.find(" #1 "), std::string::npos) << "the first frame is left out";
+    // Only the first few are named; the count says how many there were.
+    EXPECT_NE(listed.find("#33 33.5 ms"), std::string::npos) << summary;
+    EXPECT_EQ(listed.find("#35 "), std::string::npos) << summary;
+}
+
 TEST(FramePacingTest, StallsAreClampedAndTimeNeverRunsBack) {
     const std::pair<double, double> cases[] = {
         {1.0 / 60.0, 1.0 / 60.0}, {0.05, 0.05}, {0.1, 0.1}, {3.0, 0.1}, {0.0, 0.0}, {-0.2, 0.0},

@@ -126,6 +126,26 @@ TEST_F(SpriteCacheTest, TheNearestMadeSizeStandsInAndTheScreenCapsTheSize) {
     EXPECT_EQ(cache.Get("santa", 40, 40).texture->width, 32);
 }
 
+TEST_F(SpriteCacheTest, NoPictureTakesMoreThanItsByteCap) {
+    struct Case {
+        int step;
+        float aspect;
+        bool wide;
+        int expected;
+    };
+    const Case cases[] = {
+        {2897, 2.53f, true, 2048},  // a wide backdrop zoomed in: 13 MB, made at 2048 × 810 (6.6 MB)
+        {2048, 2.53f, true, 2048}, {2048, 1.0f, true, 1449},   // a square at 2048 is 16 MB, at 1449 8.4 MB
+        {2048, 1.0f, false, 1449}, {2897, 0.4f, false, 2048},  // tall: 2897 high and 1159 wide is 13 MB
+        {2897, 0.2f, false, 2897},                             // narrow enough: 2897 × 580 is 6.7 MB
+        {4096, 0.2f, false, 2897}, {512, 1.0f, true, 512},
+    };
+    for (const Case& c : cases) {
+        const int step = sdl::SpriteCache::StepWithinBytes(c.step, c.aspect, c.wide);
+        EXPECT_EQ(step, c.expected) << c.step << " at " << c.aspect;
+    }
+}
+
 TEST_F(SpriteCacheTest, PreviewsOfEverySpriteAreMadeAheadAndKept) {
     Write("sprites/santa.svg");
     Write("sprites/icons/teddy.svg");

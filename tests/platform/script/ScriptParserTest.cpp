@@ -23,14 +23,27 @@ struct GoodLine {
 
 class ScriptParserGoodLines : public ::testing::TestWithParam<GoodLine> {};
 
+// The step a checked script's line becomes when it runs.
+ScriptStep StepOf(const ScriptParser& parser, const Script& script, size_t index) {
+    ScriptStep step;
+    std::string error;
+    EXPECT_TRUE(parser.Step(script, index, step, error)) << error;
+    return step;
+}
+
 TEST_P(ScriptParserGoodLines, BecomeTheirStep) {
     const GoodLine& good = GetParam();
-    const Script script = ScriptParser().Parse(good.line, "t.jws");
+    const ScriptParser parser;
+    const Script script = parser.Parse(good.line, "t.jws");
     ASSERT_TRUE(script.Ok()) << good.line << ": " << script.errors.front().reason;
     ASSERT_EQ(script.steps.size(), 1u);
     EXPECT_EQ(script.steps[0].command, good.command);
     EXPECT_EQ(script.steps[0].line, 1);
-    good.check(script.steps[0]);
+    const ScriptStep step = StepOf(parser, script, 0);
+    EXPECT_EQ(step.command, good.command);
+    EXPECT_EQ(step.line, 1);
+    EXPECT_EQ(step.source, good.line);
+    good.check(step);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,7 +220,8 @@ TEST(ScriptParser, ReportsEveryBadLineWithItsNumberAndSkipsCommentsAndBlankLines
     EXPECT_EQ(script.errors[1].line, 7);
     ASSERT_EQ(script.steps.size(), 2u);
     EXPECT_EQ(script.steps[0].line, 4);
-    EXPECT_EQ(script.steps[0].seconds, 1.0);
+    EXPECT_EQ(StepOf(ScriptParser(), script, 0).seconds, 1.0);
+    EXPECT_EQ(StepOf(ScriptParser(), script, 0).source, "wait 1") << "without the line's \\r";
     EXPECT_EQ(script.steps[1].line, 6);
     EXPECT_FALSE(script.Ok());
 }
@@ -220,7 +234,7 @@ TEST(ScriptParser, AByteOrderMarkOpensTheFirstLineOnlyAtTheStart) {
     EXPECT_TRUE(marked.Ok()) << (marked.errors.empty() ? "" : marked.errors[0].reason);
     ASSERT_EQ(marked.steps.size(), 2u);
     EXPECT_EQ(marked.steps[0].line, 1);
-    EXPECT_EQ(marked.steps[0].seconds, 1.0);
+    EXPECT_EQ(StepOf(ScriptParser(), marked, 0).seconds, 1.0);
     // Anywhere else it is text like any other.
     const Script inside = ScriptParser().Parse(
         "wait 1\n\xEF\xBB\xBF"
@@ -241,12 +255,18 @@ TEST(ScriptParser, AppCommandsAreValidatedWhenParsed) {
     const Script script = parser.Parse("debug add-teddy 100\ndebug fly\n", "t.jws");
     ASSERT_EQ(script.steps.size(), 1u);
     EXPECT_EQ(script.steps[0].command, eScriptCommand::Extension);
-    EXPECT_EQ(script.steps[0].name, "debug");
-    EXPECT_EQ(script.steps[0].args, (std::vector<std::string>{"add-teddy", "100"}));
+    const ScriptStep step = StepOf(parser, script, 0);
+    EXPECT_EQ(step.name, "debug");
+    EXPECT_EQ(step.args, (std::vector<std::string>{"add-teddy", "100"}));
     ASSERT_EQ(script.errors.size(), 1u);
     EXPECT_EQ(script.errors[0].line, 2);
     EXPECT_EQ(script.errors[0].reason, "usage: debug add-teddy N");
-    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen.size(), 2u) << "reading a step again to run it does not validate it again";
+    // A parser that does not know the command cannot run the step as something else.
+    ScriptStep other;
+    std::string error;
+    EXPECT_FALSE(ScriptParser().Step(script, 0, other, error));
+    EXPECT_EQ(error, "unknown command 'debug'");
 }
 
 TEST(ScriptParser, AppCommandsCannotTakeABuiltInOrTakenName) {
