@@ -9,6 +9,7 @@
 #include "app/DataDirectoryLock.h"
 #include "app/GameSetup.h"
 #include "app/ProcessSignals.h"
+#include "app/StopWebTimeFirst.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/services/HttpWebTime.h"
@@ -21,19 +22,6 @@ namespace {
 constexpr const char* LANGUAGE_FILE = "language.json";
 // Headless runs must not depend on the machine's locale, so they always start in English.
 constexpr const char* HEADLESS_LANGUAGE = "en";
-
-// The real web time outlives the host, so the game's teardown may still cancel its requests, but its worker
-// must stop before the host's main-thread queue goes: this guard, made right after the host, sees to it.
-class StopWebTimeFirst {
-public:
-    explicit StopWebTimeFirst(services::HttpWebTime& webTime) : _webTime(webTime) {}
-    ~StopWebTimeFirst() { _webTime.Stop(); }
-    StopWebTimeFirst(const StopWebTimeFirst&) = delete;
-    StopWebTimeFirst& operator=(const StopWebTimeFirst&) = delete;
-
-private:
-    services::HttpWebTime& _webTime;
-};
 
 // The scripted endpoint's commands would change an endpoint nobody asks: refused before the run starts.
 bool ScriptFitsRealWebTime(const script::Script& script) {

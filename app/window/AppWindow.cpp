@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "app/GameSetup.h"
 #include "app/ProcessSignals.h"
+#include "app/StopWebTimeFirst.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/services/DesktopLinkOpener.h"
@@ -16,19 +17,6 @@
 namespace {
 
 constexpr const char* ANALYTICS_FILE = "analytics.jsonl";
-
-// The real web time outlives the host, so the game's teardown may still cancel its requests, but its worker
-// must stop before the host's main-thread queue goes: this guard, made right after the host, sees to it.
-class StopWebTimeFirst {
-public:
-    explicit StopWebTimeFirst(services::HttpWebTime& webTime) : _webTime(webTime) {}
-    ~StopWebTimeFirst() { _webTime.Stop(); }
-    StopWebTimeFirst(const StopWebTimeFirst&) = delete;
-    StopWebTimeFirst& operator=(const StopWebTimeFirst&) = delete;
-
-private:
-    services::HttpWebTime& _webTime;
-};
 
 }  // namespace
 
