@@ -1,16 +1,13 @@
 // What a time refresh costs a frame: one headless frame of the late-game main scene, with no request out
 // and while the clock's request to a web host that never answers is in flight.
-#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/HangingPort.h"
 #include "bench/LateGame.h"
 #include "core/GameServices.h"
 #include "platform/engine/Runtime.h"
@@ -25,27 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 constexpr double FRAME = 1.0 / 60.0;
 
-// A loopback port that takes connections and never answers.
-class HangingPort {
-public:
-    HangingPort() : _fd(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        ::bind(_fd, reinterpret_cast<sockaddr*>(&address), length);
-        ::listen(_fd, 64);
-        ::getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &length);
-        _url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-    }
-    ~HangingPort() { ::close(_fd); }
-    const std::string& Url() const { return _url; }
-
-private:
-    int _fd;
-    std::string _url;
-};
-
 // The late game started on the device clock, then asking the hanging host for the time when `ask`.
 void FrameOfLateGame(benchmark::State& state, bool ask) {
     const fs::path dir = fs::temp_directory_path() / "jingleworks-bench-clock";
@@ -53,7 +29,7 @@ void FrameOfLateGame(benchmark::State& state, bool ask) {
     fs::create_directories(dir);
     HangingPort hanging;
     // Longer than any run, so the request is still out when the run ends.
-    services::HttpWebTime webTime(hanging.Url(),
+    services::HttpWebTime webTime(hanging.HostUrl(),
                                   {.connect = std::chrono::minutes{10}, .total = std::chrono::minutes{10}});
     store::MemoryPreferences prefs;
     services::JsonLocalization localization(fs::path(JW_SOURCE_DIR) / "assets" / "i18n",
