@@ -18,14 +18,15 @@ using engine::Runtime;
 using engine::Vec2;
 using namespace ui_layout;
 
-constexpr Vec2 SLOT_SIZE{160.0f, 250.0f};
+constexpr Vec2 SLOT_SIZE{160.0f, 210.0f};
 constexpr float SLOT_SPACING = 168.0f;
-constexpr float SLOT_Y = 20.0f;
+// The slots above, the all-workers auto-sell below, inside the menu panel.
+constexpr float SLOT_Y = 55.0f;
 constexpr Vec2 ICON_SIZE{130.0f, 130.0f};
 constexpr Vec2 MARK_SIZE{54.0f, 54.0f};
-constexpr Vec2 ALL_AUTO_SELL_SIZE{1100.0f, 130.0f};
-constexpr float ALL_AUTO_SELL_Y = -210.0f;
-constexpr Vec2 ALL_AUTO_SELL_BUTTON_SIZE{300.0f, 104.0f};
+constexpr Vec2 ALL_AUTO_SELL_SIZE{1100.0f, 110.0f};
+constexpr float ALL_AUTO_SELL_Y = -137.0f;
+constexpr Vec2 ALL_AUTO_SELL_BUTTON_SIZE{300.0f, 96.0f};
 constexpr std::string_view ALL_AUTO_SELL_BUTTON_TERM = "AllAutoSell";
 
 PanelAlba* BuildSlot(Runtime& runtime, GameObject* panel, int index) {
@@ -75,12 +76,12 @@ void BuildAllAutoSell(Runtime& runtime, GameObject* panel, AlbaBuy& albaBuy) {
         AddButton(runtime, "btn_allAutoSell", group, {ALL_AUTO_SELL_SIZE.x * 0.5f - 180.0f, 0.0f},
                   ALL_AUTO_SELL_BUTTON_SIZE, "button", CONFIRM_TINT);
     GameObject* button = &albaBuy.btn_allAutoSell->Owner();
-    GameObject* label = Node(runtime, "Text", button, CENTER, {0.0f, 24.0f}, {280.0f, 46.0f});
+    GameObject* label = Node(runtime, "Text", button, CENTER, {0.0f, 22.0f}, {280.0f, 44.0f});
     ShrinkToFit(TermText(label, ALL_AUTO_SELL_BUTTON_TERM, 32, TEXT_DARK))->bold = true;
-    GameObject* icon = Node(runtime, "img_mana", button, CENTER, {-30.0f, -24.0f}, {44.0f, 44.0f});
+    GameObject* icon = Node(runtime, "img_mana", button, CENTER, {-30.0f, -22.0f}, {44.0f, 44.0f});
     AddImage(icon, "icon_mana", engine::Color::White(), false)->preserveAspect = true;
     GameObject* price =
-        Node(runtime, "txt_allAutoSellManaPrice", button, CENTER, {30.0f, -24.0f}, {80.0f, 44.0f});
+        Node(runtime, "txt_allAutoSellManaPrice", button, CENTER, {30.0f, -22.0f}, {80.0f, 44.0f});
     albaBuy.txt_allAutoSellManaPrice = ShrinkToLine(AddText(price, "0", 32, TEXT_DARK));
     albaBuy.btn_allAutoSell->onClick.AddListener([&albaBuy] { albaBuy.OnClickAllAutoSell(); });
     albaBuy._allAlbaAutoSellParent = group;

@@ -38,6 +38,8 @@ constexpr Vec2 AUTO_SELL_SIZE{1140.0f, 86.0f};
 constexpr float AUTO_SELL_Y = 182.0f;
 constexpr Vec2 OFFER_SIZE{190.0f, 76.0f};
 constexpr float OFFER_SPACING = 200.0f;
+// Opaque: the offers under it must not show through.
+constexpr engine::Color AUTO_SELL_LOCK_TINT{LOCK_TINT.r, LOCK_TINT.g, LOCK_TINT.b, 1.0f};
 
 engine::Text* LeftText(Runtime& runtime, std::string_view name, GameObject* parent, Vec2 position, Vec2 size,
                        int fontSize) {
@@ -210,7 +212,7 @@ void BuildAutoSell(Runtime& runtime, GameObject* dialog, Popup& popup) {
 
     // Covers the band below the auto-sell level; it catches the touches meant for the offers.
     GameObject* lock = Stretched(runtime, "_autoSellLock", band);
-    AddImage(lock, "panel_dark", LOCK_TINT, true);
+    AddImage(lock, "panel_dark", AUTO_SELL_LOCK_TINT, true);
     GameObject* lockIcon = Node(runtime, "img_lock", lock, {0.0f, 0.5f}, {60.0f, 0.0f}, {60.0f, 60.0f});
     AddImage(lockIcon, "icon_lock", engine::Color::White(), false)->preserveAspect = true;
     GameObject* lockText = Node(runtime, "Text", lock, CENTER, {40.0f, 0.0f}, {900.0f, 60.0f});
