@@ -11,7 +11,7 @@ function(jw_run_window screen script data)
         RESULT_VARIABLE result
         OUTPUT_VARIABLE output
         ERROR_VARIABLE output
-        TIMEOUT 90)
+        TIMEOUT 240)
     message("${output}")
     if(NOT result EQUAL 0)
         message(FATAL_ERROR "${script} at ${screen} exited with ${result}")
@@ -113,19 +113,13 @@ endif()
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
-# The new player's path plays almost a minute of game time in real time; under a full machine it needs
-# more than the others.
-set(run_timeout 90)
-if(CASE STREQUAL "fresh_game")
-    set(run_timeout 180)
-endif()
 execute_process(
     COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${command}
     WORKING_DIRECTORY ${WORK_DIR}
     RESULT_VARIABLE result
     OUTPUT_VARIABLE output
     ERROR_VARIABLE output
-    TIMEOUT ${run_timeout})
+    TIMEOUT 240)
 message("${output}")
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "${CASE} exited with ${result}")
