@@ -287,10 +287,15 @@ def neckwear(s, extra, ec):
 
 def worker_figure(look):
     s = Svg(FIGURE, FIGURE, 6)
+    draw_worker(s, look)
+    return s.text()
+
+
+def draw_worker(s, look):
+    """A whole worker on the 512 x 512 figure grid, feet at y = 480; the story cards place it in scenes."""
     worker_body(s, look)
     worker_head(s, look)
     neckwear(s, look["extra"], look["extra_color"])
-    return s.text()
 
 
 def worker_icon(look):
@@ -342,8 +347,14 @@ def santa_extra_over(s, look):
 
 
 def santa_figure(look):
-    coat, trim = look["coat"], look["trim"]
     s = Svg(FIGURE, FIGURE, 6)
+    draw_santa(s, look)
+    return s.text()
+
+
+def draw_santa(s, look):
+    """Santa on the 512 x 512 figure grid, feet at y = 474; the story cards place him in scenes."""
+    coat, trim = look["coat"], look["trim"]
     s.shadow(256, 480, 136, 18)
     santa_extra_under(s, look)
     trousers = shade(coat, 0.85) if coat != WHITE else "#5c6f8c"
@@ -367,7 +378,6 @@ def santa_figure(look):
         s.rect(246, 354, 20, 18, DARK, rx=3, outline=False)
     santa_extra_over(s, look)
     santa_head(s, look)
-    return s.text()
 
 
 def santa_head(s, look):
