@@ -53,6 +53,7 @@ REQUIRED_SETS = (["City/C1"] + numbered("SantaCards/SantaAlba/Alba", 11)
                  + list(PAGE_COUNTS))
 
 LONGEST_TEXT = 190  # English characters a page's caption band holds in three lines
+LARGEST_PAGE = 40000  # bytes: about 260 pages ship with the game and are parsed when opened
 
 
 def story():
@@ -132,6 +133,13 @@ def merged_terms(language, card_terms):
     return table
 
 
+def problems_in_page(path, text):
+    found = make_sprites.problems_in(path, text)
+    if len(text.encode("utf-8")) > LARGEST_PAGE:
+        found.append(f"{path}: {len(text)} bytes, more than {LARGEST_PAGE}; draw fewer figures on it")
+    return found
+
+
 def check(files, terms, listing):
     found = []
     for path, text in files.items():
@@ -139,7 +147,7 @@ def check(files, terms, listing):
         if on_disk is None:
             found.append(f"{path}: missing")
             continue
-        found += make_sprites.problems_in(path, on_disk)
+        found += problems_in_page(path, on_disk)
         if on_disk != text:
             found.append(f"{path}: differs from the generator's output; run tools/art/make_cards.py")
     for folder, _, names in os.walk(OUT_DIR):
@@ -187,7 +195,7 @@ def main():
     if not found:
         files, terms, listing = generate(sets)
         found = check(files, terms, listing) if args.check else \
-            [m for path, text in files.items() for m in make_sprites.problems_in(path, text)]
+            [m for path, text in files.items() for m in problems_in_page(path, text)]
     for message in found:
         print(message, file=sys.stderr)
     if args.check or found:

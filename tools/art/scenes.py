@@ -48,6 +48,12 @@ EXTRAS = {
                  shirt="#5c4bb0", legs="#3a2f73", extra="dress", extra_color=WHITE),
     "mayor": dict(skin=people.SKIN_TAN, hair="bald", hair_color="#7a7a82", hat="tophat", hat_color="#3a2f73",
                   shirt="#3a2f73", legs="#2c2230", extra="bowtie", extra_color=GOLD, mustache=True),
+    "elf0": dict(skin=people.SKIN_FAIR, hair="bun", hair_color="#d8672e", hat="elf", hat_color=GREEN,
+                 shirt=RED, legs=DEEP_GREEN, extra="buttons", extra_color=GOLD),
+    "elf1": dict(skin=people.SKIN_TAN, hair="short", hair_color="#5a3726", hat="elf", hat_color=RED,
+                 shirt=GREEN, legs=DEEP_RED, extra="stripes", extra_color=WHITE),
+    "elf2": dict(skin=people.SKIN_LIGHT, hair="curly", hair_color="#f1cf6b", hat="elf", hat_color=BLUE,
+                 shirt=GOLD, legs="#35507a", extra="freckles", extra_color=RED),
     "mrs": dict(skin=people.SKIN_LIGHT, hair="bun", hair_color="#e8e8ee", hat="crown", hat_color=GOLD,
                 shirt=DEEP_RED, legs="#7a1a26", extra="dress", extra_color=WHITE),
 }
@@ -266,10 +272,10 @@ def city(s, h, time, rng):
                      (620, 90, 300), (720, 120, 200), (850, 150, 250)):
         wall = "#8a98b8" if time == "night" else "#c3cde0"
         s.rect(x, g - hh, w, hh, wall)
-        for wy in range(int(g - hh + 20), int(g - 40), 38):
-            for wx in range(x + 14, x + w - 20, 30):
-                s.rect(wx, wy, 16, 20, YELLOW if (wx + wy) % 3 else "#e6eef8", outline=False)
-    for i, x in ((0, 140), (3, 470), (5, 840)):
+        lit = YELLOW if time != "day" else "#e6eef8"
+        for wy in range(int(g - hh + 20), int(g - 60), 52):
+            s.rect(x + 12, wy, w - 24, 18, lit, outline=False, opacity=0.85)
+    for i, x in ((0, 170), (3, 800)):
         with s.group(translate=(x - 128 * 0.8, g - 10 - 240 * 0.8), scale=0.8):
             buildings.draw_chain_store(s, i)
     ground_snow(s, g, h, time)
@@ -357,7 +363,23 @@ def lake(s, h, time, rng):
     return g
 
 
-BACKDROPS = dict(town=town, hill=hill, night=night, sky=sky_only, workshop=workshop, oldshop=workshop_old,
+def sea(s, h, time, rng):
+    """A warm beach by a blue sea, far from the snow."""
+    g = h - GAP
+    sky(s, h, time, rng)
+    if time == "day":
+        s.circle(820, 90, 50, YELLOW, outline=False)
+    s.rect(0, g - 130, WIDTH, 110, "#2f7fc0" if time == "day" else "#1a3a6a", outline=False)
+    for x in range(40, WIDTH, 160):
+        s.line(f"M{x} {g - 90} q20 -10 40 0", WHITE, 4, opacity=0.7)
+    s.path(f"M0 {g - 30} C300 {g - 50} 700 {g - 20} 1000 {g - 40} L1000 {h} L0 {h} Z", "#f2d79a", outline=False)
+    s.rect(120, g - 150, 200, 110, WHITE)
+    s.poly([(100, g - 146), (220, g - 200), (340, g - 146)], "#e0664a")
+    s.rect(200, g - 100, 40, 60, "#2f7fc0", outline=False)
+    return g
+
+
+BACKDROPS = dict(sea=sea, town=town, hill=hill, night=night, sky=sky_only, workshop=workshop, oldshop=workshop_old,
                  house=house, stable=stable, factories=factories, city=city, school=school, shop=shop, roof=roof,
                  space=space, letter=letter, lake=lake)
 INDOORS = {"workshop", "oldshop", "house", "stable", "school", "shop", "letter"}
@@ -648,7 +670,7 @@ def cast():
     for i, look in enumerate(people.WORKERS):
         table_[f"alba{i}"] = (_figure(lambda s, look=look: people.draw_worker(s, look), 256, 478, 400), 0.68)
     for name, look in EXTRAS.items():
-        k = 0.48 if name.startswith("kid") or name == "boy" else 0.68
+        k = 0.48 if name.startswith(("kid", "elf")) or name == "boy" else 0.68
         table_[name] = (_figure(lambda s, look=look: people.draw_worker(s, look), 256, 478, 400), k)
     for i, d in enumerate(reindeer.DEER):
         table_[f"deer{i}"] = (_figure(lambda s, d=d: reindeer.draw_deer(s, d), 256, reindeer.GROUND, 400), 0.7)
@@ -661,6 +683,7 @@ def cast():
     for prefix, drawers in (("hap", HAPPY_ITEMS), ("deco", DECO_ITEMS), ("int", INTERIOR_ITEMS)):
         for i, draw in enumerate(drawers):
             table_[f"{prefix}{i}"] = (_item(draw), 0.7)
+    table_["cookies"] = (_item(items.cookies), 0.7)
     return table_
 
 
@@ -678,8 +701,8 @@ GROUNDED = {"gift": 32, "gold": 32, "green": 32, "gifts": 36, "sack": 40, "sleig
 
 def parse_actor(word):
     """'name@x[,lift][*scale][~]' -> (name, x, lift, scale, flip)."""
-    flip = word.endswith("~")
-    word = word.rstrip("~")
+    flip = "~" in word
+    word = word.replace("~", "")
     k = 1.0
     if "*" in word:
         word, scale = word.split("*")
