@@ -97,6 +97,13 @@ def problems_in_story(sets):
     return found
 
 
+def problems_in_sizes(listing):
+    """A long set shows at least one tall page (a chimney, a letter, a night sky), so the viewer's shrinking rule
+    is met in each of them."""
+    return [f"{entry['set']}: no page is taller than {scenes.NORMAL}" for entry in json.loads(listing)["sets"]
+            if entry["pages"] > 1 and max(entry["heights"]) <= scenes.NORMAL]
+
+
 def generate(sets):
     """({file path: svg text}, {language: {term key: text}}, the list of sets) for the sets written so far."""
     files, terms, listing = {}, {"en": {}, "ko": {}}, []
@@ -194,7 +201,8 @@ def main():
             print(f"warning: {message}", file=sys.stderr)
     if not found:
         files, terms, listing = generate(sets)
-        found = check(files, terms, listing) if args.check else \
+        found = problems_in_sizes(listing)
+        found += check(files, terms, listing) if args.check else \
             [m for path, text in files.items() for m in problems_in_page(path, text)]
     for message in found:
         print(message, file=sys.stderr)
