@@ -155,6 +155,23 @@ def night(s, h, time, rng):
     return outdoor(s, h, "night", rng)
 
 
+def north(s, h, time, rng):
+    """The top of the world: ice peaks under the northern lights."""
+    g = h - GAP
+    sky(s, h, "night", rng)
+    for i, (color, y) in enumerate((("#5fe0b0", 0.22), ("#7ad0f0", 0.32), ("#b08af0", 0.42))):
+        top = h * y
+        s.path(f"M0 {top + 40} C250 {top - 40} 500 {top + 80} 750 {top} C850 {top - 30} 950 {top + 20} 1000 {top} "
+               f"L1000 {top + 50} C800 {top + 70} 600 {top + 130} 300 {top + 60} C150 {top + 30} 60 {top + 90} 0 "
+               f"{top + 90} Z", color, outline=False, opacity=0.35)
+    for x, w, peak in ((120, 260, 230), (420, 320, 300), (760, 300, 250), (980, 240, 200)):
+        s.poly([(x - w / 2, g), (x, g - peak), (x + w / 2, g)], "#8fa8d0", outline=False)
+        s.poly([(x - w * 0.16, g - peak * 0.68), (x, g - peak), (x + w * 0.16, g - peak * 0.68),
+                (x + w * 0.05, g - peak * 0.6), (x - w * 0.06, g - peak * 0.64)], SNOW, outline=False)
+    ground_snow(s, g, h, "night")
+    return g
+
+
 def sky_only(s, h, time, rng):
     g = h - GAP
     sky(s, h, "night" if time == "day" else time, rng)
@@ -379,7 +396,7 @@ def sea(s, h, time, rng):
     return g
 
 
-BACKDROPS = dict(sea=sea, town=town, hill=hill, night=night, sky=sky_only, workshop=workshop, oldshop=workshop_old,
+BACKDROPS = dict(sea=sea, north=north, town=town, hill=hill, night=night, sky=sky_only, workshop=workshop, oldshop=workshop_old,
                  house=house, stable=stable, factories=factories, city=city, school=school, shop=shop, roof=roof,
                  space=space, letter=letter, lake=lake)
 INDOORS = {"workshop", "oldshop", "house", "stable", "school", "shop", "letter"}
@@ -475,6 +492,38 @@ def tree(s, x, y, full=True):
         s.line(f"M{x - 90} {y - 40} Q{x} {y - 10} {x + 100} {y - 50} M{x - 70} {y - 130} Q{x} {y - 100} "
                f"{x + 70} {y - 140}", YELLOW, 5)
     s.poly(star_points(x, y - h, 26, 11), GOLD)
+
+
+def hall(s, x, y):
+    """The great workshop at the top of the world: a roof like an upturned sleigh, a tall chimney."""
+    s.rect(x + 110, y - 330, 50, 140, "#b0503c")
+    chimney_smoke(s, x + 135, y - 350)
+    s.rect(x - 210, y - 200, 420, 200, "#a0623c")
+    s.path(f"M{x - 240} {y - 196} C{x - 230} {y - 280} {x + 230} {y - 280} {x + 240} {y - 196} Z", DEEP_RED)
+    s.path(f"M{x - 240} {y - 196} C{x - 230} {y - 280} {x + 230} {y - 280} {x + 240} {y - 196} L{x + 220} {y - 206} "
+           f"C{x + 200} {y - 258} {x - 200} {y - 258} {x - 220} {y - 206} Z", SNOW, outline=False)
+    for wx in (-170, -100, 60, 130):
+        s.rect(x + wx, y - 160, 44, 50, YELLOW, outline=DARK_BROWN, width=5)
+    s.rect(x - 40, y - 110, 80, 110, DARK_BROWN, rx=30)
+    s.circle(x + 20, y - 56, 6, GOLD, outline=False)
+    for bx, c in ((-200, RED), (-120, GREEN), (-40, GOLD), (40, BLUE), (120, RED), (200, GREEN)):
+        s.circle(x + bx, y - 196, 8, c, outline=False)
+
+
+def crate(s, x, y):
+    s.rect(x - 60, y - 90, 120, 90, WOOD)
+    s.line(f"M{x - 60} {y - 60} L{x + 60} {y - 60} M{x - 60} {y - 30} L{x + 60} {y - 30} M{x - 56} {y - 86} "
+           f"L{x + 56} {y - 4}", shade(WOOD, 0.7), 5)
+
+
+def letters(s, x, y):
+    """A heap of children's letters."""
+    for dx, dy, turn in ((-70, -20, -12), (60, -16, 10), (0, -30, 4), (-36, -62, -8), (40, -66, 14), (0, -98, -4),
+                         (-90, -4, 6), (90, -6, -6)):
+        with s.group(rotate=(turn, x + dx, y + dy)):
+            s.rect(x + dx - 40, y + dy - 26, 80, 52, "#fffaf0", outline="#c8b890", width=3)
+            s.line(f"M{x + dx - 40} {y + dy - 26} L{x + dx} {y + dy + 4} L{x + dx + 40} {y + dy - 26}", "#c8b890", 3)
+            s.rect(x + dx + 22, y + dy - 20, 12, 14, RED, outline=False)
 
 
 def bench(s, x, y):
@@ -692,11 +741,11 @@ CAST = cast()
 # Props drawn straight at the page's coordinates: (x, y) is their centre, or their foot for the grounded ones.
 PROPS = dict(heart=heart, sweat=sweat, zzz=zzz, notes=notes, exclaim=exclaim, question=question, sparkles=sparkles,
              coin=coin, coins=coins, gift=gift, gifts=gifts, sack=sack, sleigh=sleigh, tree=tree, bench=bench,
-             table=table, smoke=chimney_smoke, star=shooting_star, snowman=snowman, moon=moon, lamp=lamp,
+             table=table, hall=hall, crate=crate, letters=letters, smoke=chimney_smoke, star=shooting_star, snowman=snowman, moon=moon, lamp=lamp,
              gold=lambda s, x, y: gift(s, x, y, GOLD), green=lambda s, x, y: gift(s, x, y, GREEN),
              bare=lambda s, x, y: tree(s, x, y, full=False))
 GROUNDED = {"gift": 32, "gold": 32, "green": 32, "gifts": 36, "sack": 40, "sleigh": 50, "tree": 0, "bare": 0,
-            "bench": 0, "table": 0, "snowman": 0, "lamp": 0}
+            "bench": 0, "table": 0, "crate": 0, "letters": 0, "hall": 0, "snowman": 0, "lamp": 0}
 
 
 def parse_actor(word):

@@ -290,10 +290,10 @@ FOUR_HUNDRED = [
     ("night youth@420 deer1@660*0.8 star@800,320 snow",
      "The snow grew deeper, the nights grew longer, and the stars came so close he could almost hear them hum.",
      "눈은 깊어지고 밤은 길어졌어요. 별들이 어찌나 가까운지 흥얼거리는 소리가 들릴 것만 같았죠."),
-    ("hill:night youth@500 snow",
+    ("north youth@500 snow",
      "At the very top of the world there was nothing at all. Just ice, wind, and a silence so big it echoed.",
      "세상의 맨 꼭대기엔 아무것도 없었어요. 얼음과 바람, 그리고 메아리칠 만큼 커다란 고요뿐."),
-    ("hill:night youth@420 deer3@620*0.8 deer1@780~*0.8 question@700,230",
+    ("north youth@420 deer3@620*0.8 deer1@780~*0.8 question@700,230",
      "\"Perfect,\" said Santa. The reindeer looked at each other. In reindeer, that means: \"He's gone quite mad.\"",
      "\"완벽해.\" 산타가 말했어요. 순록들은 서로 쳐다봤죠. 순록 말로 \"이 양반 정신이 나갔군\"이라는 뜻이에요."),
     ("oldshop:night youth@500 sweat@580,250 snow",
@@ -302,7 +302,7 @@ FOUR_HUNDRED = [
     ("oldshop:night youth@600~ exclaim@600,250 question@300,120",
      "On the first night, something knocked at the door. Three times, very politely, at about knee height.",
      "첫날 밤, 누군가 문을 두드렸어요. 세 번, 아주 공손하게, 무릎쯤 되는 높이에서요."),
-    ("night elf0@400 elf1@500 elf2@600 sweat@600,200 snow",
+    ("north elf0@400 elf1@500 elf2@600 sweat@600,200 snow",
      "On the doorstep stood three tiny people in pointed hats, blue with cold. \"Sorry,\" said the first. \"Is that a "
      "fire?\"",
      "문 앞에 뾰족 모자를 쓴 조그만 사람 셋이 추위에 새파랗게 질려 서 있었어요. \"실례지만, 저거 불인가요?\""),
@@ -339,7 +339,7 @@ FOUR_HUNDRED = [
      "Word spread among the snow folk. Every winter more elves came knocking. The hut became a house. The house "
      "became a workshop.",
      "소문이 눈 종족 사이에 퍼졌어요. 겨울마다 더 많은 요정이 문을 두드렸고, 오두막은 집이, 집은 작업장이 되었지요."),
-    ("roof tall youth@300 elf0@160 smoke@660,470",
+    ("north tall hall@560*1.15 youth@180 elf0@880",
      "In the tenth year they built the great hall, with a roof like an upturned sleigh and a chimney taller than a "
      "pine.",
      "십 년째 되던 해엔 뒤집은 썰매 같은 지붕에 소나무보다 높은 굴뚝이 달린 큰 강당을 지었어요."),
