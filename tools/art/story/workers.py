@@ -13,7 +13,7 @@ HIRED = [
      "Ivy hums carols from morning to night and believes there's no such thing as too much glitter. The reindeer "
      "tell her their secrets.",
      "아이비는 아침부터 밤까지 캐럴을 흥얼거리고, 반짝이는 많을수록 좋다고 믿어요. 순록들은 아이비에게만 비밀을 털어놓지요."),
-    ("workshop:day alba3@440 gift@640 green@720",
+    ("workshop:day alba3@400 table@680 gift@640,110 green@730,110",
      "Noel is quiet, careful and the workshop's quality checker. No crooked bow gets past him. He thinks about snacks "
      "more than he lets on.",
      "노엘은 조용하고 꼼꼼한 작업장의 품질 검사원이에요. 삐뚤어진 리본은 절대 못 지나가죠. 간식 생각은 티 내는 것보다 훨씬 많이 해요."),
@@ -21,11 +21,11 @@ HIRED = [
      "Clara counts everything: gifts, ribbons, steps to the door. Every day she tries to beat yesterday's record, "
      "wearing her lucky mittens.",
      "클라라는 뭐든 세요. 선물, 리본, 문까지의 걸음 수까지. 행운의 벙어리장갑을 끼고 매일 어제의 기록을 깨려고 하죠."),
-    ("workshop:day alba5@440 gift@660 sparkles@660,150",
+    ("hill:day alba5@420 gift@620 gold@700,0*0.8 sparkles@660,150 snow",
      "Felix believes wrapping is an art. He picks red paper the way a painter picks paint, and dreams of bows at "
      "night. He is never quite on time.",
      "펠릭스는 포장이 예술이라고 믿어요. 화가가 물감을 고르듯 빨간 포장지를 고르고, 밤엔 리본 꿈을 꾸죠. 시간은 늘 살짝 늦어요."),
-    ("workshop:day alba6@440 int7@700 notes@560,270",
+    ("house:day alba6@400 int7@660 notes@520,270",
      "Stella is the oldest helper. She once danced on every stage in the land, and now builds toy trains with the "
      "same grace.",
      "스텔라는 가장 나이 많은 일꾼이에요. 한때 온 나라의 무대에서 춤을 췄고, 지금은 그때처럼 우아하게 장난감 기차를 만들어요."),
@@ -33,7 +33,7 @@ HIRED = [
      "Rudy keeps the lists and checks them twice. Calm as a pine forest, he loves the smell of the workshop and stays "
      "up late counting houses.",
      "루디는 명단을 맡아 두 번씩 확인해요. 소나무 숲처럼 차분하고, 작업장 냄새를 좋아하며, 늦게까지 집 수를 세곤 하죠."),
-    ("workshop:day alba8@400 gifts@700 sparkles@700,250",
+    ("house:day alba8@360 cookies@560 gifts@780 sparkles@780,250",
      "Belle cooks lunch for the whole workshop, then builds gift towers taller than the ladder. Sparkles everywhere is "
      "just how she likes it.",
      "벨은 작업장 모두의 점심을 차린 다음, 사다리보다 높게 선물 탑을 쌓아요. 사방이 반짝반짝해야 마음에 든대요."),
