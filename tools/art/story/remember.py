@@ -398,10 +398,10 @@ FOUR_HUNDRED = [
     ("house:night santa@420 think=hap10@640,250",
      "He remembered something Bramble once said: that snow folk dream of one thing, the warm sea they have never seen.",
      "산타는 언젠가 브램블이 했던 말을 떠올렸어요. 눈 종족은 딱 하나를 꿈꾼대요. 한 번도 본 적 없는 따뜻한 바다를."),
-    ("stable:night santa@420 deer0@620~*0.8",
-     "\"Four hundred years,\" Santa told Dasher, who was very young then and mostly chewed his bootlaces. \"That's long "
+    ("stable:night santa@420 deer3@640~*0.8",
+     "\"Four hundred years,\" Santa told the oldest reindeer, who was busy chewing his bootlaces. \"That's long "
      "enough.\"",
-     "\"사백 년이라.\" 산타가 대셔에게 말했어요. 그때 대셔는 아주 어려서 산타의 구두끈만 씹어 댔죠. \"그만하면 충분해.\""),
+     "\"사백 년이라.\" 산타가 가장 나이 많은 순록에게 말했어요. 순록은 산타의 구두끈을 씹느라 바빴지요. \"그만하면 충분해.\""),
     ("house:night santa@400 mrs@640~ heart@520,260",
      "So Santa made the most secret gift of his life. He didn't tell the elves. He didn't even tell Lyra. Lyra knew "
      "anyway.",
