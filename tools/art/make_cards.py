@@ -117,7 +117,8 @@ def generate(sets):
             terms["ko"][key] = ko
             heights.append(int(ET.fromstring(text).get("height")))
         listing.append({"set": name, "pages": len(pages), "heights": heights})
-    return files, terms, json.dumps({"sets": listing}, indent=2) + "\n"
+    # One set a line, so a change to the story shows as a change to its own line.
+    return files, terms, '{"sets": [\n' + ",\n".join("  " + json.dumps(e) for e in listing) + "\n]}\n"
 
 
 def read(path):
