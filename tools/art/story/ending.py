@@ -7,7 +7,7 @@ SETS = {"SantaCards/SantaEnding": [
     ("night sleigh@300 sack@300,80 deer6@560*0.8 deer4@700*0.8 deer0@840*0.7 snow",
      "Seven reindeer stamp in the snow. The sleigh is piled so high that Dasher has to stand on tiptoe to see over it.",
      "순록 일곱 마리가 눈밭에서 발을 굴러요. 썰매에 선물을 어찌나 높이 쌓았는지 대셔가 까치발을 들어야 너머가 보였죠."),
-    ("sky sleigh@420,160 santa@400,200*0.6 deer6@640,190*0.6 deer5@760,200*0.55 deer0@870,210*0.5 moon@180,330",
+    ("sky sleigh@420,80 santa@400,120*0.6 deer6@640,110*0.6 deer5@760,120*0.55 deer0@870,130*0.5",
      "Up they go! Over the rooftops of Snowberry, over the factories and the city, over every house on Rudy's list.",
      "날아올라요! 스노베리의 지붕들 위로, 공장과 도시 위로, 루디의 명단에 있는 모든 집 위로."),
     ("roof santa@640,230*0.6 sack@540,230*0.7 alba7@200 hap7@330,40",

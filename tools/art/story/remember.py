@@ -238,7 +238,7 @@ STAR_GIRL = [
     ("stable:day youth@500 sweat@500,240 exclaim@600,240",
      "The first flight was a disaster. The reindeer went up, the sled stayed down, and Santa landed in a haystack.",
      "첫 비행은 엉망이었어요. 순록은 날아오르고 썰매는 그대로, 산타는 건초 더미에 처박혔지요."),
-    ("sky sleigh@460,160 youth@440,200*0.6 deer3@700,190*0.6 deer1@830,200*0.55 moon@160,320",
+    ("sky sleigh@460,80 youth@440,120*0.6 deer3@700,110*0.6 deer1@830,120*0.55",
      "The second flight was better. The third was glorious. They flew over the sleeping town, and the snow sparkled "
      "below.",
      "두 번째 비행은 나았고, 세 번째는 눈부셨어요. 잠든 마을 위를 날자 발아래 눈이 반짝반짝 빛났지요."),
@@ -261,7 +261,7 @@ STAR_GIRL = [
      "He visited every house in town in one night and left a present at each. Someone had to give them for no "
      "reason.",
      "산타는 하룻밤 사이에 마을의 모든 집을 찾아가 선물을 두고 왔어요. 누군가는 이유 없이 선물을 줘야 했으니까요."),
-    ("sky sleigh@460,160 youth@440,200*0.6 deer3@700,190*0.6 star@840,360",
+    ("sky sleigh@460,80 youth@440,120*0.6 deer3@700,110*0.6 star@840,280",
      "On the way home, a star blinked at him. Twice. The way Lyra used to wink.",
      "집으로 오는 길, 별 하나가 산타에게 깜빡였어요. 두 번. 라이라가 윙크하던 것처럼요."),
     ("night tall youth@360 star@700,420 sparkles@700,60",
@@ -329,7 +329,7 @@ FOUR_HUNDRED = [
     ("letter tall",
      "When Christmas came, they had a hundred toys and a list of every child in the valleys below.",
      "크리스마스가 오자 장난감 백 개와, 아래 골짜기에 사는 모든 아이의 명단이 준비되었어요."),
-    ("sky sleigh@460,160 youth@440,200*0.6 deer3@700,190*0.6 deer1@830,200*0.55 moon@160,320",
+    ("sky sleigh@460,80 youth@440,120*0.6 deer3@700,110*0.6 deer1@830,120*0.55",
      "Santa flew them all out in one night. The elves waved lanterns from the hut, so he could find his way home.",
      "산타는 하룻밤 만에 선물을 모두 날랐어요. 요정들은 산타가 길을 찾도록 오두막에서 등불을 흔들었죠."),
     ("oldshop:dusk youth@600~ elf0@300 elf1@400 cookies@460,0*0.7 heart@600,250",
@@ -360,7 +360,7 @@ FOUR_HUNDRED = [
     ("hill:night santa@360 gift@600,200 green@720,260 gold@840,180 snow",
      "There was the year of the Great Storm, when the wind blew so hard the gifts flew off on their own.",
      "대폭풍이 몰아친 해도 있었어요. 바람이 어찌나 세던지 선물들이 저 혼자 날아가 버렸죠."),
-    ("sky sleigh@300,160 santa@280,200*0.6 gift@520,230*0.6 green@620,250*0.6 gold@720,270*0.6 gift@820,290*0.6",
+    ("sky sleigh@300,80 santa@280,120*0.6 gift@520,150*0.6 green@620,170*0.6 gold@720,190*0.6 gift@820,210*0.6",
      "The elves tied every gift to the next with ribbon, and the whole string flew behind the sleigh like a kite's "
      "tail.",
      "요정들은 선물을 리본으로 줄줄이 묶었고, 선물 줄은 연 꼬리처럼 썰매 뒤를 따라 날았어요."),

@@ -122,7 +122,7 @@ HAPPY = [
      "In her new ballet shoes, Stella teaches the town's children to dance every Sunday. Her knees feel twenty years "
      "younger.",
      "새 발레 슈즈를 신은 스텔라는 일요일마다 마을 아이들에게 춤을 가르쳐요. 무릎이 스무 살은 젊어진 것 같대요."),
-    ("roof alba7@340 hap7@520,40 sleigh@800,330",
+    ("roof alba7@340 hap7@520,40 sleigh@780,230*0.6",
      "From the roof, Rudy follows the sleigh all night with his telescope. One house, two houses... every one. Then "
      "he sleeps like a log.",
      "루디는 지붕 위에서 망원경으로 밤새 썰매를 따라가요. 한 집, 두 집... 한 집도 빠짐없이. 그러고는 세상모르고 잠들죠."),
