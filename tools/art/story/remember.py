@@ -349,7 +349,7 @@ FOUR_HUNDRED = [
     ("workshop:day lyra@560 elf0@340 elf2@760 heart@560,260",
      "In the hundredth year Lyra stopped flying between the stars and the north, and stayed. The elves adored her. "
      "She let them try on her crown.",
-     "백 년째 되던 해, 라이라는 별과 북쪽을 오가던 걸 그만두고 아예 눌러앉았어요. 요정들은 라이라를 정말 좋아했고, 라이라는 왕관을 써 보게 해 주었지요."),
+     "백 년째 되던 해, 라이라는 별과 북쪽을 오가던 걸 그만두고 눌러앉았어요. 요정들은 라이라를 무척 따랐고, 라이라는 왕관도 씌워 줬지요."),
     ("night tall youth@500 snow",
      "Years went by like snowflakes: each one different, each one beautiful, and so many that you lost count.",
      "세월은 눈송이처럼 흘렀어요. 하나하나 다르고, 하나하나 아름답고, 셀 수 없을 만큼 많이요."),
