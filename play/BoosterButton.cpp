@@ -56,6 +56,9 @@ void BoosterButton::SetUI(bool skillOn) {
         txt_remainedTime->Owner().SetActive(skillOn);
         txt_remainedTime->SetText("");
     }
+    if (remainedTimeBacking != nullptr) {
+        remainedTimeBacking->SetActive(skillOn);
+    }
     if (img_exclamationMark != nullptr) {
         img_exclamationMark->SetActive(!skillOn);
     }

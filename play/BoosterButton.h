@@ -50,6 +50,8 @@ public:
     // Scene references, set by the scene builder.
     engine::Button* btn = nullptr;
     engine::Text* txt_remainedTime = nullptr;
+    // The dark backing the time text sits on, shown and hidden with it.
+    engine::GameObject* remainedTimeBacking = nullptr;
     engine::GameObject* img_exclamationMark = nullptr;
     CoroutineProcessManager* _manager = nullptr;
 

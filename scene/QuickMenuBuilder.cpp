@@ -67,6 +67,7 @@ T* BuildBooster(Runtime& runtime, GameObject* area, std::string_view name, std::
     AddImage(timeNode, "panel_dark", READOUT_TINT, false);
     booster->txt_remainedTime = AddText(Stretched(runtime, "Text", timeNode), "", 34, TEXT_LIGHT);
     booster->txt_remainedTime->bold = true;
+    booster->remainedTimeBacking = timeNode;
     timeNode->SetActive(false);
     GameObject* mark = Node(runtime, "img_exclamationMark", object, TOP_RIGHT, {-6.0f, -6.0f}, MARK_SIZE);
     AddImage(mark, "icon_ads", engine::Color::White(), false)->preserveAspect = true;
@@ -81,12 +82,13 @@ QuickItem* BuildTapItem(Runtime& runtime, GameObject* area, QuickMenu& menu, boo
     engine::Button* button = AddButton(runtime, isSuper ? "btn_superGpcBooster" : "btn_gpcBooster", area,
                                        {x, y}, TAP_ITEM_SIZE, "button", NEUTRAL_TINT);
     GameObject* object = &button->Owner();
-    GameObject* icon = Node(runtime, "img_icon", object, LEFT, {26.0f, 0.0f}, {40.0f, 40.0f});
+    GameObject* icon = Node(runtime, "img_icon", object, LEFT, {22.0f, 0.0f}, {34.0f, 34.0f});
     AddImage(icon, isSuper ? "icon_goldenmana" : "icon_mana", engine::Color::White(), false)->preserveAspect =
         true;
-    AddText(Node(runtime, "txt_coef", object, CENTER, {18.0f, 0.0f}, {56.0f, 56.0f}), isSuper ? "x10" : "x3",
-            28, TEXT_DARK)
-        ->bold = true;
+    engine::Text* coef = AddText(Node(runtime, "txt_coef", object, CENTER, {18.0f, 0.0f}, {58.0f, 56.0f}),
+                                 isSuper ? "x10" : "x3", 28, TEXT_DARK);
+    coef->bold = true;
+    ShrinkToLine(coef);
     auto* item = object->AddComponent<QuickItem>();
     item->myself = button;
     item->_blind = Stretched(runtime, "_blind", object);

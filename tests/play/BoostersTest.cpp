@@ -78,6 +78,7 @@ TEST_F(BoostersTest, AWatchedAdvertisementStartsTheBoosterAndStoresItsEnd) {
     EXPECT_FALSE(Interactable(AUTO_CLICK));
     EXPECT_FALSE(Shown(std::string(AUTO_CLICK) + "/img_exclamationMark"));
     RunSeconds(1.2);
+    EXPECT_TRUE(Shown(std::string(AUTO_CLICK) + "/txt_remainedTime/Text"));
     EXPECT_EQ(RemainedText(AUTO_CLICK), "14:59");
     const double before = save().Teddy();
     RunSeconds(1.0);
