@@ -303,4 +303,24 @@ TEST_F(BoostersTest, TheTutorialStepGrantsItsBoosterWithoutAnAdvertisement) {
     EXPECT_EQ(prefs.GetInt(SaveKey::Tutorial_SavePoint, 0), 4);
 }
 
+// A reload (clear-all, cloud restore) brings a fresh countdown manager: what is still stored resumes, what
+// was deleted runs no more, and the old scene's processes reach nothing of the new one.
+TEST_F(BoostersTest, AReloadResumesWhatIsStoredAndNothingElse) {
+    Start();
+    Buy(AUTO_CLICK);
+    Buy(GIFT_PRICE);
+    ASSERT_EQ(boosters().GiftPriceBoosterCoef(), 2.0f);
+    prefs.DeleteKey(SaveKey::EndTime_AutoClick);
+    runtime->Scenes().ReloadActiveScene();
+    RunSeconds(GAME_START_SECONDS);
+    EXPECT_FALSE(boosters().IsRunning(boosters().AutoClick()));
+    EXPECT_TRUE(boosters().IsRunning(boosters().GiftPriceBooster()));
+    EXPECT_EQ(save().giftPriceBoosterCoef, 2.0f);
+    EXPECT_TRUE(Interactable(AUTO_CLICK));
+    EXPECT_FALSE(Interactable(GIFT_PRICE));
+    const double before = save().Teddy();
+    RunSeconds(2.0);
+    EXPECT_EQ(save().Teddy(), before) << "no auto-click taps after the reload";
+}
+
 }  // namespace
