@@ -27,8 +27,8 @@ constexpr std::string_view BUTTON_TERM = "AchievementTitle";
 
 constexpr Vec2 ROW_SIZE{660.0f, 96.0f};
 constexpr float COLUMN_X = 340.0f;
-constexpr float FIRST_ROW_Y = 262.0f;
-constexpr float ROW_STEP = 104.0f;
+constexpr float FIRST_ROW_Y = 250.0f;
+constexpr float ROW_STEP = 100.0f;
 constexpr int ROWS_PER_COLUMN = 7;
 constexpr float ICON_SIZE = 80.0f;
 constexpr float TEXT_LEFT = 100.0f;
@@ -131,7 +131,7 @@ void BuildAchievementButton(Runtime& runtime, GameObject* ui) {
     TermLabel(runtime, "Text", object, BUTTON_TERM, 30, TEXT_DARK)->bold = true;
     GameObject* marker = Node(runtime, "_exclamationMark", object, {1.0f, 1.0f}, {-6.0f, -6.0f}, MARKER_SIZE);
     AddImage(marker, "button_round", MARK_TINT, false);
-    AddText(Stretched(runtime, "Text", marker), "!", 32, TEXT_LIGHT)->bold = true;
+    AddText(Stretched(runtime, "Text", marker), "!", 32, TEXT_DARK)->bold = true;
     marker->SetActive(false);
     button->_exclamationMark = marker;
 }

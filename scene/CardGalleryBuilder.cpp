@@ -87,10 +87,10 @@ void BuildStoryRow(Runtime& runtime, GameObject* panel, Card& card) {
     GalleryRow row = Row(runtime, panel, 0, "_row0", STORY_ROW_TERM);
     card.introCard =
         SmallCard(runtime, row, "introCard", "icon_santa", STORY_TINT, [&card] { card.OnClickIntroCard(); });
-    card.rememberCards.push_back(SmallCard(runtime, row, "rememberCard", "snowflake", STORY_TINT,
-                                           [&card] { card.OpenRememberCard(); }));
     card.endingcard =
         SmallCard(runtime, row, "endingcard", "gift", STORY_TINT, [&card] { card.OnClickEnding(); });
+    card.rememberCards.push_back(SmallCard(runtime, row, "rememberCard", "snowflake", STORY_TINT,
+                                           [&card] { card.OpenRememberCard(); }));
 }
 
 SantaWorldmap* FindWorldMap(Runtime& runtime) {

@@ -46,7 +46,8 @@ TEST_F(ObjectManagerTest, AnUnknownTemplateSpawnsNothingAndSaysSo) {
 
 TEST_F(ObjectManagerTest, AMissingCardSetOpensNothingAndSaysSo) {
     log.clear();
-    EXPECT_EQ(objects().ShowCardMessage("SantaCards/SantaDeer/Deer08"), nullptr) << "there are seven reindeer";
+    EXPECT_EQ(objects().ShowCardMessage("SantaCards/SantaDeer/Deer08"), nullptr)
+        << "there are seven reindeer";
     EXPECT_EQ(Find("UI/CardMessage"), nullptr);
     EXPECT_EQ(CountLog("card set SantaCards/SantaDeer/Deer08 is missing"), 1);
 }
