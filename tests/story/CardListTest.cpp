@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "core/GameServices.h"
+#include "story/CardPicture.h"
 
 namespace {
 
@@ -103,6 +109,34 @@ TEST(CardContent, EveryPageOfEverySetHasItsPictureAndItsTextInEnglishAndKorean) 
             EXPECT_TRUE(ko.contains(term)) << "ko.json lacks " << term;
         }
     }
+}
+
+// The content's own list of its sets agrees with the table the game opens them by, and the size the
+// viewer reads from each picture is the one the list gives.
+TEST(CardContent, TheListOfSetsMatchesTheTableAndEachPicturesSize) {
+    const fs::path assets = fs::path(JW_SOURCE_DIR) / "assets";
+    std::ifstream in(assets / "cards" / "cards.json");
+    if (!in) {
+        GTEST_SKIP() << "no list of story sets yet";
+    }
+    const nlohmann::json list = nlohmann::json::parse(in);
+    std::map<std::string, std::vector<int>> heights;
+    for (const nlohmann::json& entry : list.at("sets")) {
+        heights[entry.at("set").get<std::string>()] = entry.at("heights").get<std::vector<int>>();
+    }
+    GameServices::ProvideAssets(assets);
+    EXPECT_EQ(heights.size(), CardList::AllSets().size());
+    for (const std::string& set : CardList::AllSets()) {
+        ASSERT_TRUE(heights.contains(set)) << set;
+        ASSERT_EQ(static_cast<int>(heights[set].size()), CardList::CardMax(set)) << set;
+        for (int page = 1; page <= CardList::CardMax(set); ++page) {
+            const std::optional<engine::Vec2> size = CardPicture::PageSize(CardList::PictureName(set, page));
+            ASSERT_TRUE(size.has_value()) << CardList::PageName(set, page);
+            EXPECT_EQ(size->y, static_cast<float>(heights[set][static_cast<size_t>(page - 1)]))
+                << CardList::PageName(set, page);
+        }
+    }
+    GameServices::ProvideAssets({});
 }
 
 }  // namespace
