@@ -1,6 +1,7 @@
-// The achievement popup's 0.3 s refresh of its fourteen rows in a late game, and the card viewer turning
-// a page of the 52-page remembrance set (the page made from its template with its picture's size, laid
-// out, and the headless frame that follows), with the pages kept under the holder counted.
+// The achievement popup's 0.3 s refresh of its fourteen rows in a late game and its binding when shown, and
+// the card viewer turning a page of the 52-page remembrance set (the page made from its template with its
+// picture's size, laid out, and the headless frame that follows), with the pages kept under the holder
+// counted.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "data/CardList.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
+#include "platform/headless/ScriptedWebTime.h"
 #include "platform/services/JsonLocalization.h"
 #include "platform/store/MemoryPreferences.h"
 #include "scene/MainScene.h"
@@ -41,15 +43,19 @@ public:
         GameServices::ProvideAssets(_dir);
         {
             services::JsonLocalization localization(Terms(), _dir / "language.json", "en");
-            GameServices::Provide({&_prefs, &localization});
+            GameServices::Provide(
+                {.preferences = &_prefs, .localization = &localization, .webTime = &_webTime});
             engine::Runtime runtime;
+            _webTime.Attach(&runtime);
             runtime.Scenes().RegisterBuilder(MainScene::NAME, MainScene::Build);
             runtime.Scenes().LoadScene(MainScene::NAME);
             MakeLateGame();
         }
         _localization = std::make_unique<services::JsonLocalization>(Terms(), _dir / "language.json", "en");
-        GameServices::Provide({&_prefs, _localization.get()});
+        GameServices::Provide(
+            {.preferences = &_prefs, .localization = _localization.get(), .webTime = &_webTime});
         runtime = std::make_unique<engine::Runtime>();
+        _webTime.Attach(runtime.get());
         runtime->Scenes().RegisterBuilder(MainScene::NAME, MainScene::Build);
         runtime->Scenes().LoadScene(MainScene::NAME);
         while (!TimeManager::Instance()->GameStarted()) {
@@ -87,6 +93,7 @@ private:
 
     fs::path _dir = fs::temp_directory_path() / "jingleworks-bench-story";
     store::MemoryPreferences _prefs;
+    headless::ScriptedWebTime _webTime;
     std::unique_ptr<services::JsonLocalization> _localization;
 };
 
@@ -105,6 +112,18 @@ void BM_AchievementPopupRefresh(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AchievementPopupRefresh)->Unit(benchmark::kMicrosecond);
+
+// The popup shown again: every row bound, its title, icon and reward written, then refreshed.
+void BM_AchievementPopupBind(benchmark::State& state) {
+    StoryScene scene;
+    UIManager::Instance()->_popups->OpenAchievementPopup();
+    scene.runtime->Step(FRAME);
+    auto* popup = UIManager::Instance()->_popups->_achievementPopup->GetComponent<AchievementPopup>();
+    for (auto _ : state) {
+        popup->BindItems();
+    }
+}
+BENCHMARK(BM_AchievementPopupBind)->Unit(benchmark::kMicrosecond);
 
 // One turn of the page: made, laid out, then the frame that shows it. At the last page the viewer closes
 // and the set opens again, outside the timing.
