@@ -37,7 +37,8 @@ constexpr Vec2 RATE_SIZE{330.0f, 30.0f};
 constexpr Vec2 REWARD_ICON_SIZE{44.0f, 44.0f};
 constexpr Vec2 CLAIM_SIZE{140.0f, 64.0f};
 constexpr float CLAIM_RIGHT = 12.0f;
-constexpr Color FILL_TINT{0.35f, 0.75f, 0.40f, 1.0f};
+// Dark enough that the light read-out over it stays readable however far it fills.
+constexpr Color FILL_TINT{0.12f, 0.42f, 0.20f, 1.0f};
 
 // On the main screen, left of the store button along the top edge.
 constexpr Vec2 BUTTON_SIZE{200.0f, 76.0f};
@@ -112,7 +113,9 @@ void BuildAchievementPopup(Runtime& runtime, Popups& popups) {
     GameObject* dialog = Dialog(runtime, "_achievementPopup", &popups.Owner(), PANEL_SIZE);
     auto* popup = dialog->AddComponent<AchievementPopup>();
     GameObject* title = Node(runtime, "txt_title", dialog, {0.5f, 1.0f}, {0.0f, -50.0f}, {900.0f, 70.0f});
-    ShrinkToFit(TermText(title, TITLE_TERM, 48, TEXT_DARK))->bold = true;
+    engine::Text* titleText = TermText(title, TITLE_TERM, 48, TEXT_DARK);
+    titleText->bold = true;
+    ShrinkToFit(titleText);
     AddCloseButton(runtime, dialog, PANEL_SIZE);
 
     GameObject* rows = Stretched(runtime, "trs_parent", dialog);

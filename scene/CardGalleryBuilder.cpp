@@ -29,15 +29,15 @@ constexpr std::string_view TITLE_TERM = "Story";
 constexpr std::string_view STORY_ROW_TERM = "CardStoryRow";
 constexpr std::string_view WORRY_ROW_TERM = "CardWorryRow";
 
-// Over the menu panel like the shops.
-constexpr Vec2 GALLERY_SIZE{1880.0f, 750.0f};
+// Over the menu panel like the shops, narrow enough for a 4:3 screen.
+constexpr Vec2 GALLERY_SIZE{1400.0f, 750.0f};
 constexpr float FIRST_ROW_Y = -112.0f;
 constexpr float ROW_STEP = 78.0f;
-constexpr Vec2 LABEL_SIZE{280.0f, 60.0f};
-constexpr float LABEL_X = 40.0f;
-constexpr float FIRST_CARD_X = 380.0f;
-constexpr float CARD_STEP = 92.0f;
-constexpr Vec2 CARD_SIZE{80.0f, 70.0f};
+constexpr Vec2 LABEL_SIZE{245.0f, 60.0f};
+constexpr float LABEL_X = 30.0f;
+constexpr float FIRST_CARD_X = 290.0f;
+constexpr float CARD_STEP = 84.0f;
+constexpr Vec2 CARD_SIZE{76.0f, 68.0f};
 // A worry card shows its worker in the blue of a low mood.
 constexpr Color WORRY_TINT{0.62f, 0.72f, 0.95f, 1.0f};
 constexpr Color STORY_TINT{1.0f, 0.92f, 0.80f, 1.0f};
@@ -53,7 +53,10 @@ GalleryRow Row(Runtime& runtime, GameObject* panel, int line, std::string_view n
              {0.0f, FIRST_ROW_Y - ROW_STEP * static_cast<float>(line)}, {GALLERY_SIZE.x, ROW_STEP});
     GameObject* label =
         Node(runtime, "txt_row", row, {0.0f, 0.5f}, {0.0f, 0.5f}, {LABEL_X, 0.0f}, LABEL_SIZE);
-    ShrinkToFit(TermText(label, term, 30, TEXT_DARK, engine::eTextAnchor::MiddleLeft))->bold = true;
+    engine::Text* text = TermText(label, term, 30, TEXT_DARK, engine::eTextAnchor::MiddleLeft);
+    // Bold before the fit, which measures the text as it is drawn.
+    text->bold = true;
+    ShrinkToLine(text);
     return {row};
 }
 

@@ -2,7 +2,6 @@
 // game time while it stays shown.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "platform/engine/Process.h"
@@ -25,8 +24,6 @@ public:
     // Scene references, set by the scene builder: the list container and its rows, one per ladder.
     engine::GameObject* trs_parent = nullptr;
     std::vector<AchievementItem*> _items;
-    // The currency and ladder pictures the rows may show; kept with the popup as the scene hands them.
-    std::vector<std::string> spr_icons;
 
 protected:
     void OnEnable() override;
