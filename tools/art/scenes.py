@@ -733,6 +733,7 @@ def cast():
         for i, draw in enumerate(drawers):
             table_[f"{prefix}{i}"] = (_item(draw), 0.7)
     table_["cookies"] = (_item(items.cookies), 0.7)
+    table_["present"] = (_item(lambda s: interface.gift_box(s, 128, 160, 180, 150)), 0.7)
     return table_
 
 
@@ -790,7 +791,8 @@ def draw(scene, seed):
             place(s, x, g + 10 - lift, base * k, flip)
         elif name.startswith("think="):
             inner = CAST[name[6:]][0]
-            bubble(s, x, g - lift, lambda s_, inner=inner: inner(s_, 128, 240, 1.0, False))
+            fit = 220 / inner.height  # whatever is thought of fills the bubble, a reindeer as much as a mug
+            bubble(s, x, g - lift, lambda s_, inner=inner, fit=fit: inner(s_, 128, 236, fit, False))
         elif name in PROPS:
             y = g + 10 - lift - GROUNDED.get(name, 0) * k
             if k != 1.0:

@@ -111,7 +111,7 @@ SETS = {"SantaCards/SantaIntro": [
     ("house:day santa@360 int0@620 coins@820,60",
      "Every gift brought a little more gold. Gold would buy a rocking chair, a fireplace, a tree for the corner.",
      "선물 하나하나가 금화를 조금씩 더 벌어 주었어요. 금화가 모이면 흔들의자도, 벽난로도, 구석에 둘 트리도 살 수 있겠죠."),
-    ("workshop:day santa@340 bare@660 think=deco3@500,300",
+    ("workshop:day santa@340 bare@700 think=deco3@530,310",
      "The tree would need decorations, of course. Santa promised it a red bauble first, and a gold star one day.",
      "물론 트리에는 장식이 있어야죠. 산타는 트리에게 먼저 빨간 방울을, 언젠가는 금빛 별을 달아 주겠다고 약속했어요."),
     ("stable:day santa@360 deer0@640~ sweat@700,250",

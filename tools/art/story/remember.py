@@ -120,7 +120,7 @@ FIRST_SHOP = [
      "Winnie had ideas, lots of them. Most were terrible: a toy that sings backwards, a teddy on wheels, "
      "soup-flavoured candy.",
      "위니는 아이디어가 넘쳤어요. 대부분은 형편없었죠. 거꾸로 노래하는 장난감, 바퀴 달린 곰인형, 수프 맛 사탕."),
-    ("shop:day winnie@400 youth@640~ think=int3@400,240",
+    ("shop:day winnie@340 youth@760~ think=present@530,300",
      "But one idea was wonderful. \"What if we wrapped the presents for people? In bright paper, with a bow?\"",
      "하지만 딱 하나는 멋진 아이디어였어요. \"선물을 포장해 드리면 어때요? 알록달록한 종이에 리본까지 달아서요.\""),
     ("town:day kid0@300 mayor@560 sack@680",
@@ -228,7 +228,7 @@ STAR_GIRL = [
     ("lake:night lyra@640~ hap5@400,160 sparkles@400,230",
      "She sprinkled a little on his old wooden sled. It rose into the air, wobbled, and floated there like a feather.",
      "라이라가 산타의 낡은 나무 썰매에 별가루를 살짝 뿌렸어요. 썰매는 공중으로 떠올라 흔들흔들, 깃털처럼 떠 있었지요."),
-    ("night lyra@420 youth@640~ think=deer6@420,250",
+    ("night lyra@380 youth@780~ think=deer6@540,300",
      "\"Now imagine,\" she said, \"if reindeer could fly.\" Santa laughed. Lyra didn't. She was already thinking.",
      "\"자, 상상해 봐요. 순록이 날 수 있다면.\" 산타는 웃었어요. 라이라는 웃지 않았죠. 벌써 궁리 중이었거든요."),
     ("hill:day lyra@300 deer3@560 deer1@760 heart@560,250",
@@ -316,7 +316,7 @@ FOUR_HUNDRED = [
     ("oldshop:day elf0@300 elf1@500 elf2@700 sparkles@500,220",
      "By morning the elves had fixed the chimney, mended his boots and sorted his tools into alphabetical order.",
      "아침이 되자 요정들은 굴뚝을 고치고 장화를 꿰매고, 연장을 가나다순으로 정리해 놓았어요."),
-    ("oldshop:day elf0@340 youth@620~ think=int11@620,250",
+    ("oldshop:day elf0@300 youth@520~ think=int11@690,320",
      "\"We can't pay for our keep,\" said Tinsel, \"but we're very good with our hands.\" Santa looked at his toys. An "
      "idea began.",
      "\"숙식비는 못 내지만 손재주는 아주 좋아요.\" 틴슬이 말했어요. 산타는 자기 장난감을 바라봤죠. 생각 하나가 싹텄어요."),
