@@ -79,6 +79,9 @@ public:
     engine::Event<> savingAll;
     engine::Event<> giftPricesChanged;
     engine::Event<> restartRequested;
+    // The intro's card set has closed (its end, its skip): the tutorial's entry check runs next. The
+    // story raises it; the clock's tutorial check listens.
+    engine::Event<> introEnded;
 
     int SantaLevel = 0;
     int _getManaSec = 0;

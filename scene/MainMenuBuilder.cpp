@@ -12,6 +12,7 @@
 #include "platform/engine/Text.h"
 #include "play/SantaReinforcement.h"
 #include "scene/AlbaBuyBuilder.h"
+#include "scene/CardGalleryBuilder.h"
 #include "scene/Layout.h"
 #include "scene/QuickMenuBuilder.h"
 #include "scene/ShopsBuilder.h"
@@ -257,6 +258,7 @@ PanelMenu* BuildPanelMenu(Runtime& runtime, GameObject* root, MainMenu& mainMenu
     ui_layout::Clickable(close)->onClick.AddListener([&mainMenu] { mainMenu.OnClickMenuOnOff(); });
     // Last, so that a shop covers the menu's close button; each shop has its own.
     BuildShops(runtime, panel, *panelMenu);
+    BuildCardGallery(runtime, panel, *panelMenu);
     return panelMenu;
 }
 

@@ -1,6 +1,6 @@
 # Runs a windowed program in a virtual display, then checks its output and its screenshot.
 #   cmake -DCASE=host_demo|placeholder|first_minute|screenshots|workers|shops|fresh_game|advertisements|boosters
-#         -DPROGRAM=... -DCHECKER=...
+#         |story_screens -DPROGRAM=... -DCHECKER=...
 #         -DWORK_DIR=... [-DSCRIPT=...] [-DSCRIPT_AFTER=...] -P RunWindowed.cmake
 # Regions are in the PNG's top-left coordinates on the 1280x720 screen.
 # One run of the game in a virtual display big enough for the widest window; stops the test on a failure.
@@ -107,6 +107,10 @@ elseif(CASE STREQUAL "fresh_game")
         "Deer_Have_Purchased0 = true \\(bool\\)\nTeddy = 99[0-9]+\\.[0-9]+ \\(double\\)"
         "ChainStore_Earned_Price0 = 30000000817692672 \\(double\\)\nTeddy = 22180378[0-9]+ \\(double\\)"
         "ChainStore_Earned_Price0 = 30000000817692672 \\(double\\)\nTeddy = 18221804[0-9]+ \\(double\\)")
+elseif(CASE STREQUAL "story_screens")
+    set(command ${PROGRAM} --script ${SCRIPT} --data-dir ${WORK_DIR}/data)
+    # The Mana ladder's first step claimed and flushed: 25 held and one paid.
+    set(expected "AchievementGetRewardStep4 = 1 \\(int\\)\nMana = 26 \\(int\\)")
     set(regions "")
 else()
     message(FATAL_ERROR "unknown CASE '${CASE}'")
@@ -160,6 +164,14 @@ if(CASE STREQUAL "fresh_game")
         "deer_bought.png --differs deer_shop.png 0,200,1280,520 20000"
         "till_collected.png --differs till_waiting.png 200,100,880,250 500"
         "buffboard.png --differs till_collected.png 260,290,760,330 5000 --has 270,400,80,50 131,73,0 20")
+endif()
+if(CASE STREQUAL "story_screens")
+    # The claim button of the Mana row goes, the gallery and the card viewer each cover the screen.
+    set(comparisons
+        "achievement_popup.png --size 1280x720 --not-flat"
+        "achievement_claimed.png --differs achievement_popup.png 530,435,100,50 500"
+        "gallery.png --not-flat --differs achievement_claimed.png 200,150,880,450 20000"
+        "card_page.png --differs gallery.png 320,150,640,350 20000")
 endif()
 if(CASE STREQUAL "first_minute" OR CASE STREQUAL "workers")
     # Each screenshot against the one before: what changed must have changed, and what did not, not.
