@@ -63,8 +63,14 @@ std::string SqliteStoreBackup::BackUp() {
     if (ec) {
         return "cannot make " + Folder().string() + ": " + ec.message();
     }
-    const std::string name = std::string(PREFIX) + TimeStamp() + std::string(SUFFIX);
-    const std::filesystem::path target = Folder() / name;
+    // A number after the stamp keeps backups of one millisecond apart, still sorting by time.
+    const std::string stamp = std::string(PREFIX) + TimeStamp() + "-";
+    std::filesystem::path target;
+    for (int n = 0; target.empty() || std::filesystem::exists(target, ec); ++n) {
+        std::array<char, 16> number{};
+        std::snprintf(number.data(), number.size(), "%03d", n);
+        target = Folder() / (stamp + number.data() + std::string(SUFFIX));
+    }
     std::string error = CopyDatabase(_store, target);
     if (!error.empty()) {
         std::filesystem::remove(target, ec);
