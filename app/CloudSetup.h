@@ -16,6 +16,7 @@ class CloudAuth;
 class CloudDatabase;
 class EmbeddedCloud;
 class ProfileGamesPlatform;
+class RemoteCloud;
 class SqliteStoreBackup;
 struct Settings;
 }  // namespace services
@@ -44,6 +45,7 @@ private:
     LogHook _log;
     std::unique_ptr<services::ProfileGamesPlatform> _platform;
     std::unique_ptr<services::EmbeddedCloud> _embedded;
+    std::unique_ptr<services::RemoteCloud> _remote;
     std::unique_ptr<services::SqliteStoreBackup> _backup;
     services::CloudAuth* _auth = nullptr;
     services::CloudDatabase* _database = nullptr;
