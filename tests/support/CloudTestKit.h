@@ -3,7 +3,11 @@
 // test sets, and a client for the routes.
 #pragma once
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -18,6 +22,7 @@
 #include <string>
 
 #include "cloud/CloudSaveData.h"
+#include "cloud_record/CloudRecordFixture.h"
 #include "tools/server/Hmac.h"
 #include "tools/server/TimeRoutes.h"
 
@@ -101,33 +106,14 @@ struct Player {
     }
 };
 
-inline void Fill(int& /*value*/) {}
-inline void Fill(CloudDouble& value) {
-    value.text = "0";
-}
-inline void Fill(CloudFloat& value) {
-    value.text = "0";
-}
-inline void Fill(CloudTime& value) {
-    value.text = "2026/12/24 11:00:00";
-}
-inline void Fill(std::vector<bool>& /*flags*/) {}
-template <typename T>
-void Fill(std::vector<T>& values) {
-    for (T& value : values) {
-        Fill(value);
-    }
-}
-
-
 // A record the game's check accepts, told apart from others by `mark` (its Mana and its gold).
 inline std::string Record(int mark) {
-    CloudSaveData record;
-    CloudSaveData::VisitFields(record, [](const char* /*key*/, auto& field) { Fill(field); });
+    CloudSaveData record = ValidCloudRecord();
     record.Teddy.text = std::to_string(mark) + ".5";
     record.Mana = mark;
     return record.ToJson();
 }
+
 // The server's clock, set by the test.
 class TestClock {
 public:
@@ -176,11 +162,45 @@ public:
 
 private:
     static httplib::Headers Bearer(const std::string& session) {
-        return session.empty() ? httplib::Headers{} : httplib::Headers{{"Authorization", "Bearer " + session}};
+        return session.empty() ? httplib::Headers{}
+                               : httplib::Headers{{"Authorization", "Bearer " + session}};
     }
 
     httplib::Client _http;
 };
+
+// Sends `bytes` on a new loopback connection and returns what comes back until the server answers whole
+// or closes (bounded). With `hangUp`, closes right after sending, as a client killed mid-request would.
+inline std::string RawExchange(int port, const std::string& bytes, bool hangUp = false) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    std::string answer;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+        ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size()) &&
+        !hangUp) {
+        char buffer[4096];
+        pollfd reading{fd, POLLIN, 0};
+        // One answer: the headers, then as many body bytes as Content-Length says.
+        while (::poll(&reading, 1, 10000) == 1) {
+            const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
+            if (n <= 0) {
+                break;
+            }
+            answer.append(buffer, static_cast<size_t>(n));
+            const size_t end = answer.find("\r\n\r\n");
+            const size_t length = answer.find("Content-Length: ");
+            if (end != std::string::npos && length != std::string::npos && length < end &&
+                answer.size() >= end + 4 + std::stoul(answer.substr(length + 16))) {
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return answer;
+}
 
 inline std::string GameDataPath(const Player& player) {
     return "/User/" + player.id + "/GameData";

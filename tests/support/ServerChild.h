@@ -113,4 +113,3 @@ private:
     int _out = -1;
     int _err = -1;
 };
-

@@ -20,7 +20,8 @@ extern char** environ;
 
 inline constexpr std::chrono::seconds SERVER_BOUND{10};
 
-// jingleworks-server --port 0 on an in-memory database, its port read from the line it prints; killed if a test leaves it running.
+// jingleworks-server --port 0 on an in-memory database, its port read from the line it prints; killed if a
+// test leaves it running.
 class ServerProcess {
 public:
     explicit ServerProcess(const char* binary) {

@@ -17,8 +17,14 @@ void ReplyError(httplib::Response& response, int status, const std::string& mess
     response.set_content(nlohmann::json{{"error", message}}.dump(), "application/json");
 }
 
-bool ReadBody(const httplib::ContentReader& reader, httplib::Response& response, std::string& body) {
-    bool tooLarge = false;
+bool ReadBody(const httplib::Request& request, const httplib::ContentReader& reader,
+              httplib::Response& response, std::string& body) {
+    // Refused unread: the library would read a declared body to its end before giving up on it.
+    bool tooLarge = request.get_header_value<uint64_t>("Content-Length") > MAX_BODY_BYTES;
+    if (tooLarge) {
+        ReplyError(response, TOO_LARGE, "the body is larger than 1 MiB");
+        return false;
+    }
     const bool read = reader([&](const char* data, size_t length) {
         // A chunked body declares no length; it is counted as it comes.
         tooLarge = body.size() + length > MAX_BODY_BYTES;
@@ -27,8 +33,7 @@ bool ReadBody(const httplib::ContentReader& reader, httplib::Response& response,
         }
         return !tooLarge;
     });
-    // The server refuses a declared length over the limit itself and says so in the status.
-    if (tooLarge || response.status == TOO_LARGE) {
+    if (tooLarge) {
         ReplyError(response, TOO_LARGE, "the body is larger than 1 MiB");
         return false;
     }

@@ -22,7 +22,8 @@ void ReplyError(httplib::Response& response, int status, const std::string& mess
 
 // Reads the body whole into `body` when it is at most MAX_BODY_BYTES. False after answering: 413 for a
 // larger body (a declared length is refused unread), 400 for one cut short.
-bool ReadBody(const httplib::ContentReader& reader, httplib::Response& response, std::string& body);
+bool ReadBody(const httplib::Request& request, const httplib::ContentReader& reader,
+              httplib::Response& response, std::string& body);
 
 int64_t UnixSeconds(std::chrono::system_clock::time_point time);
 

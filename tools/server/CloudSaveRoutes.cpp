@@ -65,14 +65,14 @@ void CloudSaveRoutes::Register(httplib::Server& http) {
         const std::optional<eCloudPath> path = Allowed(request, response, uid);
         std::string body;
         // Nothing is read for a request that may not write.
-        if (path && ReadBody(reader, response, body)) {
+        if (path && ReadBody(request, reader, response, body)) {
             Guarded(response, [&] { Put(uid, *path, body, response); });
         }
     });
 }
 
-std::optional<eCloudPath> CloudSaveRoutes::Allowed(const httplib::Request& request, httplib::Response& response,
-                                                   std::string& uid) const {
+std::optional<eCloudPath> CloudSaveRoutes::Allowed(const httplib::Request& request,
+                                                   httplib::Response& response, std::string& uid) const {
     uid = request.matches[1];
     // The decoded path matched; the raw one must be the same text, so "%2F", "%2E" and a query never
     // reach a value, and a uid is a player id and nothing else.
@@ -103,7 +103,8 @@ std::optional<eCloudPath> CloudSaveRoutes::Allowed(const httplib::Request& reque
 void CloudSaveRoutes::Get(const std::string& uid, eCloudPath path, httplib::Response& response) {
     const std::optional<std::string> value = _store.Read(uid, path);
     if (!value) {
-        ReplyError(response, NOT_FOUND, path == eCloudPath::GameData ? "no record uploaded yet" : "no save time yet");
+        ReplyError(response, NOT_FOUND,
+                   path == eCloudPath::GameData ? "no record uploaded yet" : "no save time yet");
         return;
     }
     response.status = OK;

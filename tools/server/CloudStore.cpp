@@ -23,8 +23,7 @@ std::unique_ptr<CloudStore> CloudStore::Open(const std::string& address, std::st
     if (address.starts_with("postgresql://") || address.starts_with("postgres://")) {
         return PostgresCloudStore::Open(address, error);
     }
-    error = "the database must be sqlite:PATH or a postgresql:// address, not '" +
-            Redacted(address) + "'";
+    error = "the database must be sqlite:PATH or a postgresql:// address, not '" + Redacted(address) + "'";
     return nullptr;
 }
 

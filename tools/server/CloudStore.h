@@ -45,7 +45,8 @@ public:
     virtual std::string ServerKey() = 0;
     // The key stored for `uid`. An unknown uid with `offeredKey` is registered with it first (when two
     // registrations race, the first one stays); an unknown uid without one gives nothing.
-    virtual std::optional<std::string> PlayerKey(const std::string& uid, const std::optional<std::string>& offeredKey,
+    virtual std::optional<std::string> PlayerKey(const std::string& uid,
+                                                 const std::optional<std::string>& offeredKey,
                                                  int64_t now) = 0;
     // The newest value at the path, as the raw JSON text it was written with.
     virtual std::optional<std::string> Read(const std::string& uid, eCloudPath path) = 0;

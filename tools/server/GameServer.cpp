@@ -55,7 +55,8 @@ std::string Reason(int status) {
 
 // Every refusal the routes did not word themselves (no such path, a request the library could not read)
 // still answers with a JSON error body.
-httplib::Server::HandlerResponse WordTheError(const httplib::Request& /*request*/, httplib::Response& response) {
+httplib::Server::HandlerResponse WordTheError(const httplib::Request& /*request*/,
+                                              httplib::Response& response) {
     if (!response.body.empty()) {
         return httplib::Server::HandlerResponse::Unhandled;
     }

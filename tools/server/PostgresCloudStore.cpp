@@ -49,9 +49,11 @@ public:
             return work(_connection->link);
         } catch (const pqxx::broken_connection& failure) {
             _connection.reset();
-            throw CloudStoreError(std::string("the cloud database could not ") + doing + ": " + failure.what());
+            throw CloudStoreError(std::string("the cloud database could not ") + doing + ": " +
+                                  failure.what());
         } catch (const std::exception& failure) {
-            throw CloudStoreError(std::string("the cloud database could not ") + doing + ": " + failure.what());
+            throw CloudStoreError(std::string("the cloud database could not ") + doing + ": " +
+                                  failure.what());
         }
     }
 
@@ -111,16 +113,17 @@ void PostgresCloudStore::GiveBack(std::unique_ptr<Connection> connection) {
 
 std::string PostgresCloudStore::ServerKey() {
     Lease lease(*this);
-    const std::optional<std::string> key = lease.Run("keep its session key", [](pqxx::connection& connection) {
-        pqxx::work work(connection);
-        work.exec_params(
-            "INSERT INTO server_settings (name, value) VALUES ('session_key', $1) ON CONFLICT DO NOTHING",
-            RandomHex(SERVER_KEY_BYTES));
-        std::optional<std::string> stored =
-            FirstText(work.exec("SELECT value FROM server_settings WHERE name = 'session_key'"));
-        work.commit();
-        return stored;
-    });
+    const std::optional<std::string> key =
+        lease.Run("keep its session key", [](pqxx::connection& connection) {
+            pqxx::work work(connection);
+            work.exec_params(
+                "INSERT INTO server_settings (name, value) VALUES ('session_key', $1) ON CONFLICT DO NOTHING",
+                RandomHex(SERVER_KEY_BYTES));
+            std::optional<std::string> stored =
+                FirstText(work.exec("SELECT value FROM server_settings WHERE name = 'session_key'"));
+            work.commit();
+            return stored;
+        });
     if (!key || key->empty()) {
         throw CloudStoreError("the cloud database holds no session key");
     }
@@ -135,10 +138,12 @@ std::optional<std::string> PostgresCloudStore::PlayerKey(const std::string& uid,
         pqxx::work work(connection);
         if (offeredKey) {
             work.exec_params(
-                "INSERT INTO players (uid, player_key, registered_at) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING",
+                "INSERT INTO players (uid, player_key, registered_at) VALUES ($1, $2, $3) ON CONFLICT DO "
+                "NOTHING",
                 uid, *offeredKey, now);
         }
-        std::optional<std::string> key = FirstText(work.exec_params("SELECT player_key FROM players WHERE uid = $1", uid));
+        std::optional<std::string> key =
+            FirstText(work.exec_params("SELECT player_key FROM players WHERE uid = $1", uid));
         work.commit();
         return key;
     });
@@ -148,22 +153,24 @@ std::optional<std::string> PostgresCloudStore::Read(const std::string& uid, eClo
     Lease lease(*this);
     return lease.Run("read a save", [&](pqxx::connection& connection) {
         pqxx::read_transaction work(connection);
-        return FirstText(work.exec_params(
-            path == eCloudPath::GameData ? "SELECT record FROM game_records WHERE uid = $1 ORDER BY id DESC LIMIT 1"
-                                         : "SELECT save_time FROM save_times WHERE uid = $1",
-            uid));
+        return FirstText(
+            work.exec_params(path == eCloudPath::GameData
+                                 ? "SELECT record FROM game_records WHERE uid = $1 ORDER BY id DESC LIMIT 1"
+                                 : "SELECT save_time FROM save_times WHERE uid = $1",
+                             uid));
     });
 }
 
-void PostgresCloudStore::Write(const std::string& uid, eCloudPath path, const std::string& json, int64_t now) {
+void PostgresCloudStore::Write(const std::string& uid, eCloudPath path, const std::string& json,
+                               int64_t now) {
     Lease lease(*this);
     lease.Run("write a save", [&](pqxx::connection& connection) {
         pqxx::work work(connection);
         if (path == eCloudPath::GameData) {
             // One player's uploads take turns here, so each one's pruning sees every upload before it.
             work.exec_params("SELECT 1 FROM players WHERE uid = $1 FOR UPDATE", uid);
-            work.exec_params("INSERT INTO game_records (uid, uploaded_at, record) VALUES ($1, $2, $3)", uid, now,
-                             json);
+            work.exec_params("INSERT INTO game_records (uid, uploaded_at, record) VALUES ($1, $2, $3)", uid,
+                             now, json);
             work.exec_params(
                 "DELETE FROM game_records WHERE uid = $1 AND id NOT IN"
                 " (SELECT id FROM game_records WHERE uid = $1 ORDER BY id DESC LIMIT $2)",
@@ -171,7 +178,8 @@ void PostgresCloudStore::Write(const std::string& uid, eCloudPath path, const st
         } else {
             work.exec_params(
                 "INSERT INTO save_times (uid, save_time, uploaded_at) VALUES ($1, $2, $3)"
-                " ON CONFLICT (uid) DO UPDATE SET save_time = excluded.save_time, uploaded_at = excluded.uploaded_at",
+                " ON CONFLICT (uid) DO UPDATE SET save_time = excluded.save_time, uploaded_at = "
+                "excluded.uploaded_at",
                 uid, json, now);
         }
         work.commit();
@@ -183,8 +191,8 @@ std::vector<KeptRecord> PostgresCloudStore::History(const std::string& uid) {
     return lease.Run("read a player's records", [&](pqxx::connection& connection) {
         pqxx::read_transaction work(connection);
         std::vector<KeptRecord> kept;
-        for (const auto& row :
-             work.exec_params("SELECT record, uploaded_at FROM game_records WHERE uid = $1 ORDER BY id DESC", uid)) {
+        for (const auto& row : work.exec_params(
+                 "SELECT record, uploaded_at FROM game_records WHERE uid = $1 ORDER BY id DESC", uid)) {
             kept.push_back({row[0].as<std::string>(), row[1].as<int64_t>()});
         }
         return kept;

@@ -33,7 +33,8 @@ std::optional<SignInRequest> ReadRequest(const std::string& body, std::string& e
     }
     SignInRequest request{json["idToken"].get<std::string>(), std::nullopt};
     if (json.contains("playerKey")) {
-        if (!json["playerKey"].is_string() || !IsLowerHex(json["playerKey"].get<std::string>(), IdToken::PLAYER_KEY_HEX)) {
+        if (!json["playerKey"].is_string() ||
+            !IsLowerHex(json["playerKey"].get<std::string>(), IdToken::PLAYER_KEY_HEX)) {
             error = "playerKey must be 64 lowercase hex digits";
             return std::nullopt;
         }
@@ -48,10 +49,10 @@ SignInRoutes::SignInRoutes(CloudStore& store, const SessionTokens& sessions, Tim
     : _store(store), _sessions(sessions), _clock(std::move(clock)) {}
 
 void SignInRoutes::Register(httplib::Server& http) {
-    http.Post(PATH, [this](const httplib::Request& /*request*/, httplib::Response& response,
+    http.Post(PATH, [this](const httplib::Request& request, httplib::Response& response,
                            const httplib::ContentReader& reader) {
         std::string body;
-        if (!ReadBody(reader, response, body)) {
+        if (!ReadBody(request, reader, response, body)) {
             return;
         }
         try {

@@ -143,7 +143,8 @@ void SqliteCloudStore::MakeTables() {
 std::string SqliteCloudStore::ServerKey() {
     std::lock_guard lock(_mutex);
     Transaction transaction(_db);
-    Statement(_db, "INSERT INTO server_settings (name, value) VALUES ('session_key', ?1) ON CONFLICT DO NOTHING")
+    Statement(_db,
+              "INSERT INTO server_settings (name, value) VALUES ('session_key', ?1) ON CONFLICT DO NOTHING")
         .Bind(1, RandomHex(SERVER_KEY_BYTES))
         .Step();
     Statement select(_db, "SELECT value FROM server_settings WHERE name = 'session_key'");
@@ -156,12 +157,14 @@ std::string SqliteCloudStore::ServerKey() {
 }
 
 std::optional<std::string> SqliteCloudStore::PlayerKey(const std::string& uid,
-                                                       const std::optional<std::string>& offeredKey, int64_t now) {
+                                                       const std::optional<std::string>& offeredKey,
+                                                       int64_t now) {
     std::lock_guard lock(_mutex);
     if (offeredKey) {
         Transaction transaction(_db);
-        Statement(_db,
-                  "INSERT INTO players (uid, player_key, registered_at) VALUES (?1, ?2, ?3) ON CONFLICT DO NOTHING")
+        Statement(
+            _db,
+            "INSERT INTO players (uid, player_key, registered_at) VALUES (?1, ?2, ?3) ON CONFLICT DO NOTHING")
             .Bind(1, uid)
             .Bind(2, *offeredKey)
             .Bind(3, now)
@@ -200,7 +203,8 @@ void SqliteCloudStore::Write(const std::string& uid, eCloudPath path, const std:
     } else {
         Statement(_db,
                   "INSERT INTO save_times (uid, save_time, uploaded_at) VALUES (?1, ?2, ?3)"
-                  " ON CONFLICT (uid) DO UPDATE SET save_time = excluded.save_time, uploaded_at = excluded.uploaded_at")
+                  " ON CONFLICT (uid) DO UPDATE SET save_time = excluded.save_time, uploaded_at = "
+                  "excluded.uploaded_at")
             .Bind(1, uid)
             .Bind(2, json)
             .Bind(3, now)

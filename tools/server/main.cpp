@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "tools/server/GameServer.h"
 #include "tools/server/CloudStore.h"
+#include "tools/server/GameServer.h"
 #include "tools/server/ServerOptions.h"
 
 namespace {
