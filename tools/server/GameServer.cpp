@@ -16,9 +16,10 @@ namespace server {
 namespace {
 
 constexpr time_t KEEP_ALIVE_SECONDS = 1;
-// Requests wait on the database far more than on the processor; more threads than cores keep many
-// players' small requests moving.
-constexpr size_t WORKER_THREADS = 32;
+// A connection holds its thread while it is kept alive, and requests wait on the database far more
+// than on the processor: with many threads, many players at once do not queue behind each other
+// (measured in bench/cloud_server_bench).
+constexpr size_t WORKER_THREADS = 128;
 constexpr int CONTINUE = 100;
 constexpr int TOO_LARGE = 413;
 constexpr const char* MEMORY_DATABASE = "sqlite::memory:";

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,6 +66,34 @@ TEST(ServerProcess, StopsOnSigintAndRefusesABadOption) {
     const std::string error = bad.ReadStderr();
     EXPECT_NE(error.find("jingleworks-server: --port must be a whole number"), std::string::npos) << error;
     EXPECT_NE(error.find("usage:"), std::string::npos) << error;
+}
+
+TEST(ServerProcess, KeepsCloudSavesInTheUserDataFolderAndRefusesAnUnusableDatabase) {
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() / ("jw-server-home-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(home);
+    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+    {
+        ServerChild process({"--port", "0"});
+        EXPECT_NE(process.WaitListening(), 0) << process.ReadStderr();
+        EXPECT_NE(process.ReadLine().find("cloud saves in sqlite:" +
+                                          (home / "jingleworks-server/cloud.sqlite3").string()),
+                  std::string::npos);
+        EXPECT_EQ(process.Exit(SIGTERM), 0);
+    }
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_TRUE(std::filesystem::is_regular_file(home / "jingleworks-server" / "cloud.sqlite3"));
+    std::filesystem::remove_all(home);
+
+    ServerChild unreachable({"--port", "0", "--db", "postgresql://jw:topsecret@127.0.0.1:1/cloud"});
+    EXPECT_EQ(unreachable.Exit(), 2);
+    const std::string error = unreachable.ReadStderr();
+    EXPECT_NE(
+        error.find(
+            "jingleworks-server: cannot use the PostgreSQL database postgresql://jw:***@127.0.0.1:1/cloud"),
+        std::string::npos)
+        << error;
+    EXPECT_EQ(error.find("topsecret"), std::string::npos) << error;
 }
 
 }  // namespace
