@@ -5,15 +5,14 @@
 #include "cloud/CloudSaving.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Text.h"
 #include "time/TimeManager.h"
 #include "ui/Popups.h"
 #include "ui/UIManager.h"
 
-namespace {
 using Action = std::function<void()>;
-}  // namespace
 
 void CloudSavePopup::OnEnable() {
     _guard.Forget();
@@ -39,13 +38,24 @@ void CloudSavePopup::OnDisable() {
     _guard.Forget();
 }
 
+namespace {
+// A disabled button stays in place, faded, so the player sees it is there but not yet usable.
+constexpr float DISABLED_ALPHA = 0.45f;
+
+void Enable(engine::Button* button, bool enabled) {
+    if (button == nullptr) {
+        return;
+    }
+    button->interactable = enabled;
+    if (auto* image = button->Owner().GetComponent<engine::Image>()) {
+        image->color.a = enabled ? 1.0f : DISABLED_ALPHA;
+    }
+}
+}  // namespace
+
 void CloudSavePopup::SetButtons(bool save, bool load) {
-    if (btn_save != nullptr) {
-        btn_save->interactable = save;
-    }
-    if (btn_load != nullptr) {
-        btn_load->interactable = load;
-    }
+    Enable(btn_save, save);
+    Enable(btn_load, load);
 }
 
 void CloudSavePopup::OnClickTryLogin() {

@@ -11,6 +11,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Text.h"
 #include "scene/Layout.h"
+#include "ui/FunctionCheckPopup.h"
 #include "ui/Popups.h"
 
 namespace {
@@ -73,4 +74,8 @@ void BuildCloudSavePopup(Runtime& runtime, Popups& popups) {
     popup->_tryLoginBtn = &retry->Owner();
     AddCloseButton(runtime, panel, PANEL_SIZE);
     popups._cloudSavePopup = panel;
+    // The restore asks its question in the function check popup, which must draw over this one.
+    if (popups._functionCheckPopup != nullptr) {
+        popups._functionCheckPopup->Owner().SetAsLastSibling();
+    }
 }

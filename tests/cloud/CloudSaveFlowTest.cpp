@@ -191,6 +191,8 @@ TEST_F(CloudSaveFlowTest, RestoreAsksWithTheCopysTimeBacksUpAndReloadsIntoTheCop
     Click(std::string(POPUP) + "/btn_load");
     auto* question = runtime->Find("UI/Popups/_functionCheckPopup")->GetComponent<FunctionCheckPopup>();
     EXPECT_EQ(question->txt_description->GetText(), std::string("CloudLoadConfirm"));
+    // Drawn over the cloud save popup, which stays open under it.
+    EXPECT_GT(question->Owner().SiblingIndex(), runtime->Find(POPUP)->SiblingIndex());
     EXPECT_EQ(cloud.backups, 0);
     Click("UI/Popups/_functionCheckPopup/btn_confirm");
     EXPECT_TRUE(BlindShown());
