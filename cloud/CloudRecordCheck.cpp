@@ -9,6 +9,7 @@
 
 #include "cloud/CloudNumberText.h"
 #include "cloud/CloudSaveData.h"
+#include "core/SaveKey.h"
 #include "data/AlbaConfig.h"
 #include "data/AssetKinds.h"
 #include "data/GameEnums.h"
@@ -19,10 +20,10 @@ using Json = nlohmann::json;
 
 // The highest value an int field may hold; counts may use the whole non-negative range.
 int IntMax(std::string_view key) {
-    if (key == "AlbaLv") {
+    if (key == SaveKey::AlbaLv) {
         return AlbaConfig::ALBA_MAX_LEVEL;
     }
-    if (key == "Tutorial_SavePoint") {
+    if (key == SaveKey::Tutorial_SavePoint) {
         return ToInt(eNeedSavingTutorialStep::Clear);
     }
     return std::numeric_limits<int>::max();

@@ -126,11 +126,14 @@ void CloudSaving::SetSaveTime() {
 }
 
 void CloudSaving::SaveData() {
+    services::CloudDatabase* database = GameServices::CloudDatabase();
+    if (database == nullptr) {
+        return;
+    }
     ShowBlind(SAVE_DESCRIPTION_TERM);
     SetSavePause(true);
     const std::string record = CloudSaveEditor().GetSaveData().ToJson();
-    GameServices::CloudDatabase()->Write(GameDataPath(Uid()), record,
-                                         [this](bool written) { OnRecordWritten(written); });
+    database->Write(GameDataPath(Uid()), record, [this](bool written) { OnRecordWritten(written); });
 }
 
 void CloudSaving::OnRecordWritten(bool written) {
