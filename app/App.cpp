@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/CloudSetup.h"
 #include "app/DataDirectory.h"
 #include "app/DataDirectoryLock.h"
 #include "app/GameSetup.h"
@@ -137,7 +138,7 @@ int App::Run(const AppOptions& options) {
     services::JsonLocalization localization(AssetsDirectory() / "i18n", dataDir / LANGUAGE_FILE, language,
                                             [](const std::string& line) { ToStderr(line); });
     GameSetup setup(prefs, localization, settings);
-    const int code = options.headless ? RunHeadless(options, settings, script, runner, prefs, setup)
+    const int code = options.headless ? RunHeadless(options, settings, script, runner, prefs, setup, dataDir)
                                       : RunWindowed(options, settings, script, runner, prefs, setup, dataDir);
     if (!prefs.Flush()) {
         std::cerr << "jingleworks: the last changes could not be saved to " << dataDir.string() << '\n';
@@ -148,11 +149,14 @@ int App::Run(const AppOptions& options) {
 
 int App::RunHeadless(const AppOptions& options, const services::Settings& settings,
                      const std::optional<script::Script>& script, script::ScriptRunner& runner,
-                     store::Preferences& prefs, GameSetup& setup) {
+                     store::Preferences& prefs, GameSetup& setup, const std::filesystem::path& dataDir) {
     services::HttpWebTime realWebTime(settings.webHostUrl);
+    CloudSetup cloud(settings, dataDir, [](const std::string& line) { ToStderr(line); });
     headless::HeadlessHost host(options.host);
     const StopWebTimeFirst stopWebTime(realWebTime);
     engine::Runtime& runtime = host.GetRuntime();
+    cloud.Start(runtime.MainQueue());
+    setup.UseCloud(cloud);
     if (options.RealWebTime()) {
         realWebTime.Start(runtime.MainQueue());
         setup.UseOutsideServices(host.Links(), host.Analytics(), realWebTime, host.RewardedAds());

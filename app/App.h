@@ -38,7 +38,7 @@ private:
     static void QuitIfRunning(script::ScriptHost& host);
     static int RunHeadless(const AppOptions& options, const services::Settings& settings,
                            const std::optional<script::Script>& script, script::ScriptRunner& runner,
-                           store::Preferences& prefs, GameSetup& setup);
+                           store::Preferences& prefs, GameSetup& setup, const std::filesystem::path& dataDir);
     // Only the window program (jingleworks-window) has the window: the headless one leaves SDL out, so
     // that a headless run loads none of it.
     static int RunWindowed(const AppOptions& options, const services::Settings& settings,

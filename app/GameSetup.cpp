@@ -1,11 +1,14 @@
 #include "app/GameSetup.h"
 
 #include "app/App.h"
+#include "app/CloudSetup.h"
 #include "app/DebugCommands.h"
 #include "app/GameStateDump.h"
 #include "core/GameServices.h"
 #include "platform/engine/Runtime.h"
 #include "platform/script/ScriptRunner.h"
+#include "platform/services/ProfileGamesPlatform.h"
+#include "platform/services/SqliteStoreBackup.h"
 #include "scene/GameManagers.h"
 #include "scene/MainScene.h"
 #include "scene/PlaceholderScene.h"
@@ -19,7 +22,18 @@ GameSetup::GameSetup(store::Preferences& prefs, services::Localization& localiza
 
 void GameSetup::UseOutsideServices(services::LinkOpener& links, services::Analytics& analytics,
                                    services::WebTime& webTime, services::RewardedAds& ads) {
-    GameServices::Provide({&_prefs, &_localization, &links, &analytics, &_settings, &webTime, &ads});
+    GameServices::Set set{&_prefs, &_localization, &links, &analytics, &_settings, &webTime, &ads};
+    if (_cloud != nullptr) {
+        set.gamesPlatform = _cloud->Platform();
+        set.cloudAuth = _cloud->Auth();
+        set.cloudDatabase = _cloud->Database();
+        set.storeBackup = _cloud->Backup();
+    }
+    GameServices::Provide(set);
+}
+
+void GameSetup::UseCloud(const CloudSetup& cloud) {
+    _cloud = &cloud;
 }
 
 GameSetup::~GameSetup() {

@@ -22,6 +22,8 @@ namespace store {
 class Preferences;
 }
 
+class CloudSetup;
+
 class GameSetup {
 public:
     static constexpr const char* SCENE = "Main";
@@ -39,6 +41,9 @@ public:
     void UseOutsideServices(services::LinkOpener& links, services::Analytics& analytics,
                             services::WebTime& webTime, services::RewardedAds& ads);
 
+    // The cloud save's sign-ins, database and backups; a run without them has no cloud save.
+    void UseCloud(const CloudSetup& cloud);
+
     // The terms the game is shown in; the desktop's advertisement stand-in writes its texts from them.
     const services::Localization& Terms() const { return _localization; }
 
@@ -53,4 +58,5 @@ private:
     store::Preferences& _prefs;
     services::Localization& _localization;
     const services::Settings& _settings;
+    const CloudSetup* _cloud = nullptr;
 };

@@ -10,6 +10,10 @@ class Preferences;
 }
 namespace services {
 class Analytics;
+class CloudAuth;
+class CloudDatabase;
+class GamesPlatform;
+class StoreBackup;
 class LinkOpener;
 class Localization;
 class RewardedAds;
@@ -27,6 +31,11 @@ public:
         const services::Settings* settings = nullptr;
         services::WebTime* webTime = nullptr;
         services::RewardedAds* ads = nullptr;
+        // The cloud save's sign-ins, its database and the local backup taken before a restore.
+        services::GamesPlatform* gamesPlatform = nullptr;
+        services::CloudAuth* cloudAuth = nullptr;
+        services::CloudDatabase* cloudDatabase = nullptr;
+        services::StoreBackup* storeBackup = nullptr;
     };
 
     static void Provide(const Set& services) { Current() = services; }
@@ -49,6 +58,11 @@ public:
     static services::RewardedAds& Ads();
     // The trusted time of the game's web host.
     static services::WebTime& WebTime();
+    // The cloud save's services; none in a host without cloud save, which then never signs in.
+    static services::GamesPlatform* GamesPlatform() { return Current().gamesPlatform; }
+    static services::CloudAuth* CloudAuth() { return Current().cloudAuth; }
+    static services::CloudDatabase* CloudDatabase() { return Current().cloudDatabase; }
+    static services::StoreBackup* StoreBackup() { return Current().storeBackup; }
     // The outside addresses and links of the configuration file; the built-in defaults when the host
     // handed in none.
     static const services::Settings& Config();

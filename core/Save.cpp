@@ -27,6 +27,12 @@ void Save::Load() {
     if (_clearAllPending) {
         FinishClearAll();
     }
+    if (_beforeLoad) {
+        const std::function<void()> beforeLoad = std::move(_beforeLoad);
+        _beforeLoad = nullptr;
+        beforeLoad();
+        _savePause = false;
+    }
     constexpr int COUNT_MAX = std::numeric_limits<int>::max();
     _teddy = GameServices::ReadFiniteDouble(SaveKey::Teddy, 0.0);
     _mana = GameServices::ReadIntInRange(SaveKey::Mana, 0, COUNT_MAX);
@@ -178,6 +184,11 @@ void Save::SaveReward(std::string_view code) {
 
 void Save::OpenRestart() {
     restartRequested.Invoke();
+}
+
+void Save::PauseUntilNextLoad(std::function<void()> beforeLoad) {
+    _savePause = true;
+    _beforeLoad = std::move(beforeLoad);
 }
 
 void Save::AllDel() {

@@ -2,6 +2,7 @@
 // start-up, writes them when they change, every minute and when the app leaves, and can delete everything.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -61,6 +62,9 @@ public:
     double GoldPerSec() const;
 
     bool IsSavePaused() const { return _savePause; }
+    // Pauses saving until the next Load, which first runs `beforeLoad`: a restore writes its record again
+    // there, over what the old game's processes wrote in the frames before the reload.
+    void PauseUntilNextLoad(std::function<void()> beforeLoad);
     void SetSavePause(bool paused) { _savePause = paused; }
 
     AssetData& GetAssetData() { return *_assetData; }
@@ -106,6 +110,7 @@ private:
     std::unique_ptr<AssetData> _assetData = std::make_unique<AssetData>();
     std::unique_ptr<AchievementData> _achievementData = std::make_unique<AchievementData>();
     bool _savePause = false;
+    std::function<void()> _beforeLoad;
     bool _clearAllPending = false;
     double _teddy = 0.0;
     int _mana = 0;

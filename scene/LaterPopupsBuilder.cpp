@@ -4,6 +4,7 @@
 
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
+#include "scene/CloudBuilder.h"
 #include "scene/Layout.h"
 #include "ui/Popups.h"
 #include "ui/PopupsChild.h"
@@ -38,5 +39,5 @@ void BuildLaterPopups(Runtime& runtime, Popups& popups) {
     popups._nonConnectionRewardPopup = UnstackedPlaceholder(runtime, popups, "_nonConnectionRewardPopup");
     popups._attendancePopup = Placeholder(runtime, popups, "_attendancePopup", true);
     popups._explanationPopup = Placeholder(runtime, popups, "_explanationPopup", false);
-    popups._cloudSavePopup = Placeholder(runtime, popups, "_cloudSavePopup", false);
+    BuildCloudSavePopup(runtime, popups);
 }

@@ -5,6 +5,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
+# One throw-away PostgreSQL cluster for both builds' server tests, stopped however this script ends
+# (an address already in JW_TEST_POSTGRES_URL is used instead, and left alone).
+if [ -z "${JW_TEST_POSTGRES_URL:-}" ]; then
+    postgres_state=$PWD/build/postgres-test
+    trap 'scripts/postgres-cluster.sh stop "$postgres_state"' EXIT
+    JW_TEST_POSTGRES_URL=$(scripts/postgres-cluster.sh start "$postgres_state")
+    trap 'env -u JW_TEST_POSTGRES_URL scripts/postgres-cluster.sh stop "$postgres_state"' EXIT
+    export JW_TEST_POSTGRES_URL
+fi
+
 jobs=${JOBS:-$(nproc)}
 werror=OFF
 if [ -n "${CI:-}" ]; then werror=ON; fi

@@ -1,5 +1,6 @@
 // The window's part of the game program, linked only into jingleworks-window.
 #include "app/App.h"
+#include "app/CloudSetup.h"
 #include "app/GameSetup.h"
 #include "app/ProcessSignals.h"
 #include "app/StopWebTimeFirst.h"
@@ -30,6 +31,7 @@ int App::RunWindowed(const AppOptions& options, const services::Settings& settin
     windowOptions.fontPath = settings.fontPath;
     windowOptions.frameStats = options.frameStats;
     services::HttpWebTime webTime(settings.webHostUrl);
+    CloudSetup cloud(settings, dataDir, [](const std::string& line) { App::ToStderr(line); });
     // Made before the host, like the web time: the game's teardown still unregisters from it.
     services::OnScreenAds ads(setup.Terms(), settings.AdStandInSeconds());
     sdl::SdlHost host(windowOptions);
@@ -48,6 +50,8 @@ int App::RunWindowed(const AppOptions& options, const services::Settings& settin
     services::FileAnalytics analytics(dataDir / ANALYTICS_FILE, runtime.Clock(),
                                       [](const std::string& line) { App::ToStderr(line); });
     webTime.Start(runtime.MainQueue());
+    cloud.Start(runtime.MainQueue());
+    setup.UseCloud(cloud);
     ads.Attach(&runtime);
     setup.UseOutsideServices(links, analytics, webTime, ads);
     const auto startGame = [&] { GameSetup::Start(runtime, options.scene); };

@@ -49,6 +49,8 @@ std::string_view Trim(std::string_view text) {
 struct Transfer {
     HttpClient::RequestId id = 0;
     CURL* easy = nullptr;
+    HttpRequest request;  // kept while libcurl reads the body from it
+    curl_slist* headers = nullptr;
     HttpResponse response;
     char errorText[CURL_ERROR_SIZE] = {};
 };
@@ -71,9 +73,20 @@ size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
-// Only the headers are used; the body is read and dropped.
-size_t DropBody(char* /*data*/, size_t size, size_t count, void* /*user*/) {
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    std::string& body = static_cast<Transfer*>(user)->response.body;
+    if (body.size() + size * count > HttpResponse::MAX_BODY) {
+        return 0;  // libcurl ends the transfer with a write error
+    }
+    body.append(data, size * count);
     return size * count;
+}
+
+void Release(Transfer& transfer) {
+    curl_easy_cleanup(transfer.easy);
+    curl_slist_free_all(transfer.headers);
+    transfer.easy = nullptr;
+    transfer.headers = nullptr;
 }
 
 }  // namespace
@@ -91,8 +104,8 @@ struct HttpClient::Shared : std::enable_shared_from_this<Shared> {
     Shared(engine::MainThreadQueue& q, HttpTimeouts t) : queue(q), timeouts(t), multi(curl_multi_init()) {}
 
     void RunWorker();
-    bool TakeWork(std::vector<std::pair<RequestId, std::string>>& starts, std::vector<RequestId>& cancels);
-    void Begin(RequestId id, const std::string& url);
+    bool TakeWork(std::vector<std::pair<RequestId, HttpRequest>>& starts, std::vector<RequestId>& cancels);
+    void Begin(RequestId id, HttpRequest request);
     void Abort(RequestId id);
     void CollectFinished();
     void Post(RequestId id, HttpResponse response);
@@ -104,7 +117,7 @@ struct HttpClient::Shared : std::enable_shared_from_this<Shared> {
 
     // What the main thread hands the worker.
     std::mutex mutex;
-    std::vector<std::pair<RequestId, std::string>> toStart;
+    std::vector<std::pair<RequestId, HttpRequest>> toStart;
     std::vector<RequestId> toCancel;
     bool stopping = false;
 
@@ -135,6 +148,12 @@ HttpClient::~HttpClient() {
 }
 
 HttpClient::RequestId HttpClient::Get(std::string url, Callback done) {
+    HttpRequest request;
+    request.url = std::move(url);
+    return Send(std::move(request), std::move(done));
+}
+
+HttpClient::RequestId HttpClient::Send(HttpRequest request, Callback done) {
     if (_shared->closed) {
         return 0;
     }
@@ -148,7 +167,7 @@ HttpClient::RequestId HttpClient::Get(std::string url, Callback done) {
     }
     {
         std::lock_guard lock(_shared->mutex);
-        _shared->toStart.emplace_back(id, std::move(url));
+        _shared->toStart.emplace_back(id, std::move(request));
     }
     curl_multi_wakeup(_shared->multi);
     return id;
@@ -189,12 +208,12 @@ size_t HttpClient::Pending() const {
 }
 
 void HttpClient::Shared::RunWorker() {
-    std::vector<std::pair<RequestId, std::string>> starts;
+    std::vector<std::pair<RequestId, HttpRequest>> starts;
     std::vector<RequestId> cancels;
     while (TakeWork(starts, cancels)) {
         // Started first, so a request cancelled right after it was made is found and stopped.
-        for (const auto& [id, url] : starts) {
-            Begin(id, url);
+        for (auto& [id, request] : starts) {
+            Begin(id, std::move(request));
         }
         for (const RequestId id : cancels) {
             Abort(id);
@@ -208,12 +227,12 @@ void HttpClient::Shared::RunWorker() {
     }
     for (const auto& transfer : transfers) {
         curl_multi_remove_handle(multi, transfer->easy);
-        curl_easy_cleanup(transfer->easy);
+        Release(*transfer);
     }
     transfers.clear();
 }
 
-bool HttpClient::Shared::TakeWork(std::vector<std::pair<RequestId, std::string>>& starts,
+bool HttpClient::Shared::TakeWork(std::vector<std::pair<RequestId, HttpRequest>>& starts,
                                   std::vector<RequestId>& cancels) {
     std::lock_guard lock(mutex);
     if (stopping) {
@@ -224,9 +243,10 @@ bool HttpClient::Shared::TakeWork(std::vector<std::pair<RequestId, std::string>>
     return true;
 }
 
-void HttpClient::Shared::Begin(RequestId id, const std::string& url) {
+void HttpClient::Shared::Begin(RequestId id, HttpRequest request) {
     auto transfer = std::make_unique<Transfer>();
     transfer->id = id;
+    transfer->request = std::move(request);
     transfer->easy = curl_easy_init();
     if (transfer->easy == nullptr) {
         HttpResponse failed;
@@ -235,8 +255,22 @@ void HttpClient::Shared::Begin(RequestId id, const std::string& url) {
         return;
     }
     CURL* easy = transfer->easy;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    const HttpRequest& sent = transfer->request;
+    curl_easy_setopt(easy, CURLOPT_URL, sent.url.c_str());
+    if (sent.method == "GET") {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    } else {
+        // The body stays in the transfer until it ends; its size is given, so it may hold any byte.
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, sent.body.data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(sent.body.size()));
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, sent.method.c_str());
+    }
+    for (const HttpHeader& header : sent.headers) {
+        transfer->headers = curl_slist_append(transfer->headers, (header.name + ": " + header.value).c_str());
+    }
+    // No "Expect: 100-continue" wait before a body.
+    transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     // Signals are process-wide; a worker thread must not use them for its time-outs.
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
@@ -248,10 +282,11 @@ void HttpClient::Shared::Begin(RequestId id, const std::string& url) {
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeaderLine);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, DropBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
     if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
-        curl_easy_cleanup(easy);
+        Release(*transfer);
         HttpResponse failed;
         failed.error = "libcurl could not start the request";
         Post(id, std::move(failed));
@@ -267,7 +302,7 @@ void HttpClient::Shared::Abort(RequestId id) {
         return;  // already finished; its completion finds no callback
     }
     curl_multi_remove_handle(multi, (*found)->easy);
-    curl_easy_cleanup((*found)->easy);
+    Release(**found);
     transfers.erase(found);
 }
 
@@ -295,11 +330,12 @@ void HttpClient::Shared::CollectFinished() {
             response.outcome = eHttpOutcome::ConnectionError;
             response.status = 0;
             response.headers.clear();
+            response.body.clear();
             response.error =
                 transfer->errorText[0] != '\0' ? transfer->errorText : curl_easy_strerror(result);
         }
         curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
+        Release(*transfer);
         Post(transfer->id, std::move(response));
     }
 }

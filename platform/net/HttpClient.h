@@ -38,11 +38,22 @@ struct HttpHeader {
     std::string value;
 };
 
+struct HttpRequest {
+    std::string method = "GET";  // GET, POST, PUT
+    std::string url;
+    std::vector<HttpHeader> headers;
+    std::string body;  // sent with POST and PUT
+};
+
 struct HttpResponse {
+    // An answer body longer than this ends the request as a connection error.
+    static constexpr size_t MAX_BODY = 4 * 1024 * 1024;
+
     eHttpOutcome outcome = eHttpOutcome::ConnectionError;
     long status = 0;  // 0 without a response
     std::vector<HttpHeader> headers;
     std::string error;  // why there was no response
+    std::string body;
 
     // The first header of that name, compared without case as HTTP names are.
     std::optional<std::string_view> Header(std::string_view name) const;
@@ -65,6 +76,8 @@ public:
     // after the request has ended, never inside this call. After Shutdown nothing is sent and `done` never
     // runs; the id is then 0.
     RequestId Get(std::string url, Callback done);
+    // The same for any request: its method, headers and body.
+    RequestId Send(HttpRequest request, Callback done);
     // Main thread only. `done` will not run; a transfer still going is aborted. Unknown ids are ignored.
     void Cancel(RequestId id);
     // Main thread only. Abandons every request (no callback runs afterwards, even one already queued) and

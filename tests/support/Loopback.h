@@ -108,7 +108,10 @@ inline int RefusingPort() {
 class ServerThread {
 public:
     explicit ServerThread(server::TimeRoutes::Clock clock = [] { return std::chrono::system_clock::now(); })
-        : _server(Options(), std::move(clock)) {
+        : ServerThread(Options(), std::move(clock)) {}
+    // With the given options; the port is always a free one.
+    ServerThread(server::ServerOptions options, server::TimeRoutes::Clock clock)
+        : _server(WithFreePort(std::move(options)), std::move(clock)) {
         std::string error;
         if (!_server.Bind(error)) {
             throw std::runtime_error(error);
@@ -130,8 +133,13 @@ public:
     ServerThread& operator=(const ServerThread&) = delete;
 
     int Port() const { return _server.Port(); }
+    server::GameServer& Server() { return _server; }
 
 private:
+    static server::ServerOptions WithFreePort(server::ServerOptions options) {
+        options.port = 0;
+        return options;
+    }
     static server::ServerOptions Options() {
         server::ServerOptions options;
         options.port = 0;

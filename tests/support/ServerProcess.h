@@ -20,7 +20,8 @@ extern char** environ;
 
 inline constexpr std::chrono::seconds SERVER_BOUND{10};
 
-// jingleworks-server --port 0, its port read from the line it prints; killed if a test leaves it running.
+// jingleworks-server --port 0 on an in-memory database, its port read from the line it prints; killed if a
+// test leaves it running.
 class ServerProcess {
 public:
     explicit ServerProcess(const char* binary) {
@@ -31,7 +32,8 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        std::vector<std::string> words{binary, "--port", "0"};
+        // Nothing kept: these tests ask the time, and a run must leave no file behind.
+        std::vector<std::string> words{binary, "--port", "0", "--db", "sqlite::memory:"};
         std::vector<char*> argv;
         for (std::string& word : words) {
             argv.push_back(word.data());

@@ -2,11 +2,13 @@
 #include <atomic>
 #include <csignal>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tools/server/CloudStore.h"
 #include "tools/server/GameServer.h"
 #include "tools/server/ServerOptions.h"
 
@@ -49,6 +51,22 @@ bool ServeUntilSignal(server::GameServer& gameServer, const sigset_t& stopSignal
     return signalled || served;
 }
 
+// The default SQLite file, its folder made when missing; "" with the reason when there is none.
+std::string DefaultDatabase(std::string& error) {
+    const std::filesystem::path file = server::ServerOptions::DefaultDatabaseFile();
+    if (file.empty()) {
+        error = "no HOME or XDG_DATA_HOME to keep the cloud saves in; name a database with --db";
+        return "";
+    }
+    std::error_code failed;
+    std::filesystem::create_directories(file.parent_path(), failed);
+    if (failed) {
+        error = "cannot make " + file.parent_path().string() + ": " + failed.message();
+        return "";
+    }
+    return "sqlite:" + file.string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,15 +80,25 @@ int main(int argc, char** argv) {
         std::cout << server::ServerOptions::Usage();
         return EXIT_OK;
     }
-    const sigset_t stopSignals = BlockStopSignals();
-    server::GameServer gameServer(parse.options, [] { return std::chrono::system_clock::now(); });
+    server::ServerOptions options = parse.options;
     std::string error;
+    if (options.db.empty()) {
+        options.db = DefaultDatabase(error);
+    }
+    if (options.db.empty()) {
+        std::cerr << "jingleworks-server: " << error << "\n";
+        return EXIT_SETUP;
+    }
+    const sigset_t stopSignals = BlockStopSignals();
+    server::GameServer gameServer(options, [] { return std::chrono::system_clock::now(); });
     if (!gameServer.Bind(error)) {
         std::cerr << "jingleworks-server: " << error << "\n";
         return EXIT_SETUP;
     }
     // Tests and scripts read the port from this line when they asked for any free one.
     std::cout << "jingleworks-server: listening on " << gameServer.Url() << std::endl;
+    std::cout << "jingleworks-server: cloud saves in " << server::CloudStore::Redacted(options.db)
+              << std::endl;
     if (!ServeUntilSignal(gameServer, stopSignals)) {
         std::cerr << "jingleworks-server: serving stopped unexpectedly\n";
         return EXIT_FAILED;

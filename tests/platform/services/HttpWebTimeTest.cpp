@@ -31,7 +31,7 @@ TEST_P(HttpWebTimeAnswers, OnlyTheDateHeaderCounts) {
 }
 
 net::HttpResponse Answered(long status, std::vector<net::HttpHeader> headers) {
-    return {net::eHttpOutcome::Response, status, std::move(headers), ""};
+    return {net::eHttpOutcome::Response, status, std::move(headers), "", ""};
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -14,6 +14,7 @@ struct OptionsCase {
     std::string bind;
     int port;
     std::string errorContains;  // empty: accepted
+    std::string db = "";        // empty: the default, chosen later
 };
 
 class ServerOptionsParseTest : public ::testing::TestWithParam<OptionsCase> {};
@@ -28,22 +29,27 @@ TEST_P(ServerOptionsParseTest, TakesBindAndPortAndRefusesTheRest) {
     EXPECT_EQ(parse.error, "");
     EXPECT_EQ(parse.options.bind, c.bind);
     EXPECT_EQ(parse.options.port, c.port);
+    EXPECT_EQ(parse.options.db, c.db);
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLines, ServerOptionsParseTest,
-                         ::testing::Values(OptionsCase{{}, "127.0.0.1", 8780, ""},
-                                           OptionsCase{{"--port", "0"}, "127.0.0.1", 0, ""},
-                                           OptionsCase{
-                                               {"--port=9000", "--bind", "0.0.0.0"}, "0.0.0.0", 9000, ""},
-                                           OptionsCase{{"--bind=::1", "--port", "65535"}, "::1", 65535, ""},
-                                           OptionsCase{{"--port", "65536"}, "", 0, "0 to 65535"},
-                                           OptionsCase{{"--port", "-1"}, "", 0, "0 to 65535"},
-                                           OptionsCase{{"--port", "80x"}, "", 0, "not '80x'"},
-                                           OptionsCase{{"--port="}, "", 0, "0 to 65535"},
-                                           OptionsCase{{"--port"}, "", 0, "--port needs a value"},
-                                           OptionsCase{{"--bind", ""}, "", 0, "--bind needs an address"},
-                                           OptionsCase{{"--verbose"}, "", 0, "unknown option '--verbose'"},
-                                           OptionsCase{{"8780"}, "", 0, "unknown option '8780'"}));
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, ServerOptionsParseTest,
+    ::testing::Values(
+        OptionsCase{{}, "127.0.0.1", 8780, ""}, OptionsCase{{"--port", "0"}, "127.0.0.1", 0, ""},
+        OptionsCase{{"--port=9000", "--bind", "0.0.0.0"}, "0.0.0.0", 9000, ""},
+        OptionsCase{{"--bind=::1", "--port", "65535"}, "::1", 65535, ""},
+        OptionsCase{{"--port", "65536"}, "", 0, "0 to 65535"},
+        OptionsCase{{"--port", "-1"}, "", 0, "0 to 65535"},
+        OptionsCase{{"--port", "80x"}, "", 0, "not '80x'"}, OptionsCase{{"--port="}, "", 0, "0 to 65535"},
+        OptionsCase{{"--port"}, "", 0, "--port needs a value"},
+        OptionsCase{{"--bind", ""}, "", 0, "--bind needs an address"},
+        OptionsCase{{"--verbose"}, "", 0, "unknown option '--verbose'"},
+        OptionsCase{{"8780"}, "", 0, "unknown option '8780'"},
+        OptionsCase{
+            {"--db", "sqlite:/srv/cloud.sqlite3"}, "127.0.0.1", 8780, "", "sqlite:/srv/cloud.sqlite3"},
+        OptionsCase{{"--db=postgresql://jw@db/cloud"}, "127.0.0.1", 8780, "", "postgresql://jw@db/cloud"},
+        OptionsCase{{"--db"}, "", 0, "--db needs a value"},
+        OptionsCase{{"--db="}, "", 0, "--db needs sqlite:PATH"}));
 
 TEST(ServerOptions, HelpIsNotAnError) {
     const server::ServerOptionsParse parse = ServerOptions::Parse({"--help"});

@@ -1,12 +1,8 @@
 // The real server binary on a free loopback port, asked by the real client.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,101 +11,9 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpDate.h"
 #include "support/Loopback.h"
-
-extern char** environ;
+#include "support/ServerChild.h"
 
 namespace {
-
-constexpr int BOUND_MS = 10000;
-
-// One run of jingleworks-server with its output piped back; killed if a test leaves it running.
-class ServerProcess {
-public:
-    explicit ServerProcess(const std::vector<std::string>& args) {
-        int out[2];
-        int err[2];
-        if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
-            throw std::runtime_error("no pipe");
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-        std::vector<std::string> words{JW_SERVER_BINARY};
-        words.insert(words.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& word : words) {
-            argv.push_back(word.data());
-        }
-        argv.push_back(nullptr);
-        const int spawned = posix_spawn(&_pid, JW_SERVER_BINARY, &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        ::close(err[1]);
-        _out = out[0];
-        _err = err[0];
-        if (spawned != 0) {
-            _pid = 0;
-            throw std::runtime_error("cannot start " JW_SERVER_BINARY);
-        }
-    }
-    ~ServerProcess() {
-        if (_pid != 0) {
-            ::kill(_pid, SIGKILL);
-            ::waitpid(_pid, nullptr, 0);
-        }
-        ::close(_out);
-        ::close(_err);
-    }
-
-    // The next line of standard output, or "" once the bound passes.
-    std::string ReadLine() {
-        std::string line;
-        char c = 0;
-        pollfd reading{_out, POLLIN, 0};
-        while (::poll(&reading, 1, BOUND_MS) == 1 && ::read(_out, &c, 1) == 1 && c != '\n') {
-            line += c;
-        }
-        return line;
-    }
-    std::string ReadStderr() { return ReadAll(_err); }
-    std::string ReadStdout() { return ReadAll(_out); }
-
-    // Sends `signal` (none for 0) and waits for the exit code; -1 when it did not exit normally in time.
-    int Exit(int signal = 0) {
-        if (signal != 0) {
-            ::kill(_pid, signal);
-        }
-        for (int waited = 0; waited < BOUND_MS; waited += 5) {
-            int status = 0;
-            if (::waitpid(_pid, &status, WNOHANG) == _pid) {
-                _pid = 0;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-            ::usleep(5000);
-        }
-        return -1;
-    }
-
-private:
-    static std::string ReadAll(int fd) {
-        std::string text;
-        char buffer[512];
-        pollfd reading{fd, POLLIN, 0};
-        while (::poll(&reading, 1, BOUND_MS) == 1) {
-            const ssize_t n = ::read(fd, buffer, sizeof(buffer));
-            if (n <= 0) {
-                break;
-            }
-            text.append(buffer, static_cast<size_t>(n));
-        }
-        return text;
-    }
-
-    pid_t _pid = 0;
-    int _out = -1;
-    int _err = -1;
-};
 
 std::optional<net::HttpResponse> AskTime(engine::MainThreadQueue& queue, net::HttpClient& client, int port) {
     std::optional<net::HttpResponse> response;
@@ -119,7 +23,7 @@ std::optional<net::HttpResponse> AskTime(engine::MainThreadQueue& queue, net::Ht
 }
 
 TEST(ServerProcess, ServesTheTimeToTheClientAndStopsCleanlyOnSigterm) {
-    ServerProcess process({"--port", "0"});
+    ServerChild process({"--port", "0", "--db", "sqlite::memory:"});
     const std::string line = process.ReadLine();
     const std::string prefix = "jingleworks-server: listening on http://127.0.0.1:";
     ASSERT_TRUE(line.starts_with(prefix)) << line << process.ReadStderr();
@@ -141,7 +45,7 @@ TEST(ServerProcess, ServesTheTimeToTheClientAndStopsCleanlyOnSigterm) {
     EXPECT_LE(*utc, after);
 
     // A second server on the same port is refused and says why.
-    ServerProcess second({"--port", std::to_string(port)});
+    ServerChild second({"--port", std::to_string(port), "--db", "sqlite::memory:"});
     EXPECT_EQ(second.Exit(), 2);
     EXPECT_NE(second.ReadStderr().find("already in use"), std::string::npos);
 
@@ -153,15 +57,43 @@ TEST(ServerProcess, ServesTheTimeToTheClientAndStopsCleanlyOnSigterm) {
 }
 
 TEST(ServerProcess, StopsOnSigintAndRefusesABadOption) {
-    ServerProcess process({"--port=0", "--bind=127.0.0.1"});
+    ServerChild process({"--port=0", "--bind=127.0.0.1", "--db=sqlite::memory:"});
     ASSERT_NE(process.ReadLine().find("listening on"), std::string::npos) << process.ReadStderr();
     EXPECT_EQ(process.Exit(SIGINT), 0);
 
-    ServerProcess bad({"--port", "http"});
+    ServerChild bad({"--port", "http"});
     EXPECT_EQ(bad.Exit(), 2);
     const std::string error = bad.ReadStderr();
     EXPECT_NE(error.find("jingleworks-server: --port must be a whole number"), std::string::npos) << error;
     EXPECT_NE(error.find("usage:"), std::string::npos) << error;
+}
+
+TEST(ServerProcess, KeepsCloudSavesInTheUserDataFolderAndRefusesAnUnusableDatabase) {
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() / ("jw-server-home-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(home);
+    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+    {
+        ServerChild process({"--port", "0"});
+        EXPECT_NE(process.WaitListening(), 0) << process.ReadStderr();
+        EXPECT_NE(process.ReadLine().find("cloud saves in sqlite:" +
+                                          (home / "jingleworks-server/cloud.sqlite3").string()),
+                  std::string::npos);
+        EXPECT_EQ(process.Exit(SIGTERM), 0);
+    }
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_TRUE(std::filesystem::is_regular_file(home / "jingleworks-server" / "cloud.sqlite3"));
+    std::filesystem::remove_all(home);
+
+    ServerChild unreachable({"--port", "0", "--db", "postgresql://jw:topsecret@127.0.0.1:1/cloud"});
+    EXPECT_EQ(unreachable.Exit(), 2);
+    const std::string error = unreachable.ReadStderr();
+    EXPECT_NE(
+        error.find(
+            "jingleworks-server: cannot use the PostgreSQL database postgresql://jw:***@127.0.0.1:1/cloud"),
+        std::string::npos)
+        << error;
+    EXPECT_EQ(error.find("topsecret"), std::string::npos) << error;
 }
 
 }  // namespace
