@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "cloud/AccountManager.h"
-#include "cloud/CloudSaveBtn.h"
 #include "cloud/CloudSavePopup.h"
 #include "cloud/CloudSaving.h"
 #include "platform/engine/Button.h"
@@ -21,37 +20,19 @@ using engine::Runtime;
 using engine::Vec2;
 using namespace ui_layout;
 
-constexpr std::string_view BUTTON_TERM = "Setting_CloudSave";
 constexpr std::string_view TITLE_TERM = "CloudSave_Title";
 constexpr std::string_view SAVE_TERM = "CloudSave_Upload";
 constexpr std::string_view LOAD_TERM = "CloudSave_Restore";
 constexpr std::string_view TRY_LOGIN_TERM = "CloudSave_TryLogin";
-// Left of the store button, the same size.
-constexpr Vec2 BUTTON_SIZE{170.0f, 76.0f};
-constexpr Vec2 BUTTON_POSITION{-1000.0f, -60.0f};
 constexpr Vec2 ACTION_SIZE{420.0f, 130.0f};
 constexpr float ACTION_Y = -120.0f;
 constexpr float ACTION_X = 250.0f;
-
-void BuildCloudButton(Runtime& runtime) {
-    GameObject* ui = runtime.Find("UI");
-    if (ui == nullptr) {
-        runtime.Log().Error("the cloud save button needs the UI root \"UI\"");
-        return;
-    }
-    GameObject* object = Node(runtime, "btn_cloudSave", ui, {1.0f, 1.0f}, BUTTON_POSITION, BUTTON_SIZE);
-    AddImage(object, "button", NEUTRAL_TINT, true);
-    auto* button = object->AddComponent<CloudSaveBtn>();
-    Clickable(object)->onClick.AddListener([button] { button->OnClickCloudSave(); });
-    TermLabel(runtime, "Text", object, BUTTON_TERM, 30, TEXT_DARK)->bold = true;
-}
 
 }  // namespace
 
 void BuildCloud(Runtime& runtime) {
     runtime.CreateObject("AccountManager")->AddComponent<AccountManager>();
     runtime.CreateObject("CloudSaving")->AddComponent<CloudSaving>();
-    BuildCloudButton(runtime);
 }
 
 void BuildCloudSavePopup(Runtime& runtime, Popups& popups) {
