@@ -5,6 +5,7 @@
 #include "scene/MainMenuBuilder.h"
 #include "scene/PlayUiBuilder.h"
 #include "scene/SettingsBuilder.h"
+#include "scene/TutorialBuilder.h"
 #include "scene/UiRootBuilder.h"
 #include "scene/WorldBuilder.h"
 
@@ -18,5 +19,7 @@ void MainScene::Build(engine::Runtime& runtime) {
     BuildPlayUi(runtime);
     BuildMainMenu(runtime);
     BuildAds(runtime);
+    // After every screen whose controls it points at or holds back.
+    BuildTutorial(runtime);
     BuildGameManager(runtime);
 }

@@ -8,6 +8,7 @@
 #include "core/GameServices.h"
 #include "core/Save.h"
 #include "core/SaveKey.h"
+#include "data/GameEnums.h"
 #include "platform/store/Preferences.h"
 
 using namespace std::chrono;
@@ -173,6 +174,18 @@ void TimeManager::UpdatePlayTimeMidNight() {
             CheckOnGameStart();
         },
         false);
+}
+
+void TimeManager::CheckTutorial() {
+    const int savePoint =
+        GameServices::ReadIntInRange(SaveKey::Tutorial_SavePoint, ToInt(eNeedSavingTutorialStep::None),
+                                     ToInt(eNeedSavingTutorialStep::Clear));
+    if (savePoint > ToInt(eNeedSavingTutorialStep::Used_ClickMissionBooster2)) {
+        Run(_startOrder.atTutorialDone);
+        CheckOnGameStart();
+        return;
+    }
+    Run(_startOrder.atTutorialStart);
 }
 
 void TimeManager::CheckOnGameStart() {
