@@ -117,6 +117,8 @@ engine::Image* BuildFill(Runtime& runtime, GameObject* box) {
     GameObject* track = Node(runtime, "img_fillTrack", box, {0.5f, 0.0f}, {0.0f, 34.0f}, FILL_SIZE);
     AddImage(track, "panel_dark", TRACK_TINT, false);
     engine::Image* fill = AddImage(Stretched(runtime, "img_fill", track), "", MARK_TINT, false);
+    fill->type = engine::eImageType::Filled;
+    fill->fillMethod = engine::eFillMethod::Horizontal;
     fill->SetFillAmount(0.0f);
     return fill;
 }
