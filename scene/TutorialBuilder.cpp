@@ -130,7 +130,8 @@ T* BuildPanel(Runtime& runtime, GameObject* controller, int index) {
     GameObject* panel = HiddenStretched(runtime, Numbered("Tutorial", index + 1), controller);
     auto* tutorial = panel->AddComponent<T>();
     GameObject* box = Node(runtime, "img_panel", panel, TOP_LEFT, BOX_POSITION, BOX_SIZE);
-    AddImage(box, "panel_dark", NOTICE_TINT, false);
+    // Opaque, so that nothing of the world shows through the goal.
+    AddImage(box, "panel_dark", READOUT_TINT, false);
     GameObject* title = Node(runtime, "txt_title", box, {0.5f, 1.0f}, {0.0f, -40.0f}, TITLE_SIZE);
     tutorial->txt_title = ShrinkToFit(AddText(title, "", 40, TEXT_GOLD));
     tutorial->txt_title->bold = true;
