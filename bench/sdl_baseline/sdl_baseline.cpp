@@ -89,6 +89,16 @@ void Draw(const Scene& scene, int frame) {
     }
 }
 
+// The screen pixels a frame's quads cover, counted as the game's --frame-stats counts them.
+double PixelsCovered() {
+    double pixels = static_cast<double>(WIDTH) * HEIGHT;
+    for (int i = 1; i < QUADS; ++i) {
+        const double size = 16.0 + static_cast<double>((i * 37) % 64);
+        pixels += size * size;
+    }
+    return pixels;
+}
+
 double Percentile(std::vector<double> samples, double p) {
     std::sort(samples.begin(), samples.end());
     const auto rank = static_cast<size_t>(std::ceil(p * static_cast<double>(samples.size())));
@@ -125,8 +135,8 @@ int Frames(Scene& scene, int count) {
         samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         SDL_RenderPresent(scene.renderer);
     }
-    std::printf("baseline: %d frames, median %.3f ms, p99 %.3f ms\n", count, Median(samples),
-                Percentile(samples, 0.99));
+    std::printf("baseline: %d frames, median %.3f ms, p99 %.3f ms, %.2f Mpx covered a frame\n", count,
+                Median(samples), Percentile(samples, 0.99), PixelsCovered() / 1e6);
     return 0;
 }
 
