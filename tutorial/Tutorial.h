@@ -25,7 +25,6 @@ public:
     // Keeps the controller and writes both labels; the panels add what they read from the game.
     virtual void SetTutorial(TutorialController* tutorialCtrl, std::string_view title,
                              std::string_view condition);
-    virtual void NextStep() {}
     // The goal is reached: the panels show their message and pay, and the controller moves on.
     virtual void TutorialClear();
 
