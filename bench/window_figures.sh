@@ -51,7 +51,13 @@ idle_cpu() {
 echo "== late-game frame (logic + drawing), 276 quads from 17 textures in the baseline"
 "$BASELINE" frames 600
 rm -rf "$WORK/late"
-"$GAME" --frame-stats --script bench/late_game_window.jws --data-dir "$WORK/late" 2>&1 | grep '^frame-stats'
+"$GAME" --frame-stats --script bench/late_game_window.jws --data-dir "$WORK/late" 2>&1 | grep '^frame-stats' |
+    tee "$WORK/late.txt"
+# On a renderer that fills on the CPU a frame costs what it covers: the same 276 quads grown to cover as
+# many screen pixels as the game's frame did.
+covered=$(sed -n 's/.* \([0-9.]*\) Mpx covered a frame/\1/p' "$WORK/late.txt")
+echo "baseline at the game's coverage:"
+"$BASELINE" frames 600 "$covered"
 
 echo "== stalls in a player's first minute (no developer set-up): every frame over 33 ms is named"
 rm -rf "$WORK/play"
