@@ -1,5 +1,6 @@
 # Runs a windowed program in a virtual display, then checks its output and its screenshot.
-#   cmake -DCASE=host_demo|placeholder|first_minute|screenshots|workers|shops|fresh_game -DPROGRAM=... -DCHECKER=...
+#   cmake -DCASE=host_demo|placeholder|first_minute|screenshots|workers|shops|fresh_game|advertisements|boosters
+#         -DPROGRAM=... -DCHECKER=...
 #         -DWORK_DIR=... [-DSCRIPT=...] [-DSCRIPT_AFTER=...] -P RunWindowed.cmake
 # Regions are in the PNG's top-left coordinates on the 1280x720 screen.
 # One run of the game in a virtual display big enough for the widest window; stops the test on a failure.
@@ -116,7 +117,7 @@ elseif(CASE STREQUAL "placeholder")
     set(regions
         --has 340,35,600,80 255,255,255 500
         --has 520,590,240,50 196,30,58 8000)
-elseif(CASE STREQUAL "first_minute" OR CASE STREQUAL "advertisements")
+elseif(CASE STREQUAL "first_minute" OR CASE STREQUAL "advertisements" OR CASE STREQUAL "boosters")
     set(command ${PROGRAM} --script ${SCRIPT} --data-dir ${WORK_DIR}/data)
     set(expected "")
     set(regions "")
@@ -237,6 +238,12 @@ elseif(CASE STREQUAL "advertisements")
         "store_paid.png --differs store.png ${mana} 50 --not-flat"
         "ad_closing_early.png --differs ad_watched.png ${bar} 3000"
         "store_unpaid.png --same store_paid.png ${mana}")
+elseif(CASE STREQUAL "boosters")
+    # The offer covers the middle; with the boosters running the quick menu shows their times and the tap
+    # booster's cover and timer, and the gold per tap read-out its tripled amount.
+    set(comparisons
+        "booster_offer.png --size 1280x720 --differs quick_menu.png 330,190,620,340 20000"
+        "boosters_running.png --not-flat --differs quick_menu.png 1125,265,140,245 3000 --differs quick_menu.png 30,95,200,30 50")
 endif()
 if(CASE STREQUAL "advertisements")
     # Both showings were sent to the analytics file in the data directory, one JSON line each.
