@@ -272,21 +272,21 @@ TEST_F(TutorialControllerTest, TheBoosterTutorialLeadsThroughFiveBoostersThenEnd
     const TutorialTargets& t = tutorial().Targets();
     const std::string condition = Panel(5) + "/img_panel/txt_condition";
     EXPECT_EQ(TextAt(Panel(5) + "/img_panel/txt_title"), "Boosters");
-    EXPECT_EQ(TextAt(condition), "Auto-click taps for you. Try it 1 time for free!");
+    EXPECT_EQ(TextAt(condition), "Auto-click taps for you. 1 free use!");
     EXPECT_TRUE(PointsAt(5, t.autoClickBtn, 120.0f));
 
     // What the quick menu's free boosters store when they start.
     prefs.SetInt(SaveKey::Tutorial_SavePoint, 3);
     RunChecks();
-    EXPECT_EQ(TextAt(condition), "Gifts sell for 2 times the price. Try it 1 time for free!");
+    EXPECT_EQ(TextAt(condition), "Gifts sell for 2 times the price. 1 free use!");
     EXPECT_TRUE(PointsAt(5, t.giftPriceBoosterBtn, 120.0f));
     prefs.SetInt(SaveKey::Tutorial_SavePoint, 4);
     RunChecks();
-    EXPECT_EQ(TextAt(condition), "Workers make gifts 2 times as fast. Try it 1 time for free!");
+    EXPECT_EQ(TextAt(condition), "Workers make gifts 2 times as fast. 1 free use!");
     EXPECT_TRUE(PointsAt(5, t.makeGiftTimeBooster, 120.0f));
     prefs.SetInt(SaveKey::Tutorial_SavePoint, 5);
     RunChecks();
-    EXPECT_EQ(TextAt(condition), "Mission taps count 5 times. Try it 1 time for free!");
+    EXPECT_EQ(TextAt(condition), "Mission taps count 5 times. 1 free use!");
     EXPECT_TRUE(PointsAt(5, t.clickMissionBooster, -120.0f));
     EXPECT_FLOAT_EQ(Pointer(5)->GetTransform().localEulerAngles.z, -180.0f);
 
@@ -301,7 +301,7 @@ TEST_F(TutorialControllerTest, TheBoosterTutorialLeadsThroughFiveBoostersThenEnd
     EXPECT_FALSE(t.clickMissionSuperBooster->ActiveSelf()) << "the booster's 30 seconds run first";
     RunSeconds(0.6);
     EXPECT_TRUE(t.clickMissionSuperBooster->ActiveSelf());
-    EXPECT_EQ(TextAt(condition), "Mission taps count 10 times. Try it 1 time for free!");
+    EXPECT_EQ(TextAt(condition), "Mission taps count 10 times. 1 free use!");
     RunSeconds(1.05);
     EXPECT_TRUE(PointsAt(5, t.clickMissionSuperBooster, -120.0f));
 
