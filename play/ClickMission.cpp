@@ -95,8 +95,9 @@ void ClickMission::Clicked() {
             sound->SoundPlay(eEffectSound::Coin, true);
         }
         SetMission();
-        if (_tutorialEvent) {
-            _tutorialEvent();
+        // A copy runs: the tutorial's panel empties the slot when this clears it and hides it.
+        if (const std::function<void()> tutorialEvent = _tutorialEvent) {
+            tutorialEvent();
         }
     }
     SetUI();

@@ -1,9 +1,15 @@
 #include "scene/GameStartOrder.h"
 
+#include "core/GameServices.h"
 #include "core/Save.h"
+#include "core/SaveKey.h"
+#include "data/CardList.h"
 #include "platform/engine/GameObject.h"
+#include "platform/store/Preferences.h"
 #include "play/CoroutineProcessManager.h"
 #include "play/QuickMenu.h"
+#include "tutorial/TutorialController.h"
+#include "ui/ObjectManager.h"
 #include "ui/ParticleManager.h"
 #include "ui/UIManager.h"
 #include "world/AlbaAutoSellTimers.h"
@@ -83,6 +89,63 @@ void RecomputePrices() {
     }
 }
 
+TutorialController* Controller() {
+    const UIManager* ui = UIManager::Instance();
+    return ui != nullptr ? ui->_tutorialCtrl : nullptr;
+}
+
+// The intro story on the first start, whose end runs the tutorial's entry check; the entry check at once
+// when it has been seen.
+void OpenIntroOrCheckTutorial() {
+    TimeManager* clock = TimeManager::Instance();
+    if (clock == nullptr) {
+        return;
+    }
+    store::Preferences& prefs = GameServices::Prefs();
+    if (prefs.GetInt(SaveKey::SawIntro, 0) != 0) {
+        clock->CheckTutorial();
+        return;
+    }
+    ObjectManager* objects = ObjectManager::Instance();
+    if (objects == nullptr || objects->ShowCardMessage(CardList::SANTA_INTRO) == nullptr) {
+        // An intro that cannot open would never end, and the tutorial would never start: it stays unseen
+        // and the entry check runs now.
+        clock->CheckTutorial();
+        return;
+    }
+    prefs.SetInt(SaveKey::SawIntro, 1);
+    prefs.Flush();
+    if (TutorialController* tutorial = Controller()) {
+        tutorial->HideHeldBack();
+    }
+}
+
+// A finished tutorial stays hidden and gives back everything it held back.
+void ShowFinishedTutorial() {
+    if (TutorialController* tutorial = Controller()) {
+        tutorial->Owner().SetActive(false);
+        tutorial->ShowAllHeldBack();
+    }
+}
+
+void CheckOnGameStart() {
+    if (TimeManager* clock = TimeManager::Instance()) {
+        clock->CheckOnGameStart();
+    }
+}
+
+// The tutorial shows and starts at the first goal not yet reached; its end runs the start checks. A
+// scene without a tutorial plays as after it.
+void StartTutorial() {
+    TutorialController* tutorial = Controller();
+    if (tutorial == nullptr) {
+        CheckOnGameStart();
+        return;
+    }
+    tutorial->Owner().SetActive(true);
+    tutorial->TutorialStart(CheckOnGameStart);
+}
+
 }  // namespace
 
 TimeManager::StartOrder GameStartOrder() {
@@ -100,9 +163,12 @@ TimeManager::StartOrder GameStartOrder() {
                 // never show a tap worth nothing.
                 RecomputePrices,
                 InitUiRoot,
-                // The story or tutorial comes here: the intro card or the tutorial check, whose end runs
-                // the offline reward and then the attendance check.
+                // The intro card or the tutorial check, whose end runs the offline reward and then the
+                // attendance check.
+                OpenIntroOrCheckTutorial,
                 HideLoadingCover,
             },
+        .atTutorialDone = {ShowFinishedTutorial},
+        .atTutorialStart = {StartTutorial},
     };
 }

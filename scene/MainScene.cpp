@@ -6,6 +6,7 @@
 #include "scene/MainMenuBuilder.h"
 #include "scene/PlayUiBuilder.h"
 #include "scene/SettingsBuilder.h"
+#include "scene/TutorialBuilder.h"
 #include "scene/UiRootBuilder.h"
 #include "scene/WorldBuilder.h"
 
@@ -20,5 +21,7 @@ void MainScene::Build(engine::Runtime& runtime) {
     BuildMainMenu(runtime);
     BuildAds(runtime);
     BuildCloud(runtime);
+    // After every screen whose controls it points at or holds back.
+    BuildTutorial(runtime);
     BuildGameManager(runtime);
 }

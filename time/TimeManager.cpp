@@ -8,6 +8,7 @@
 #include "core/GameServices.h"
 #include "core/Save.h"
 #include "core/SaveKey.h"
+#include "data/GameEnums.h"
 #include "platform/store/Preferences.h"
 
 using namespace std::chrono;
@@ -42,6 +43,7 @@ void TimeManager::OnDestroy() {
     CancelRefreshes();
     if (Save* save = Save::Instance(); save != nullptr && _saveListener != 0) {
         save->savingAll.RemoveListener(_saveListener);
+        save->introEnded.RemoveListener(_introListener);
     }
 }
 
@@ -60,6 +62,8 @@ void TimeManager::ListenForFullSaves() {
         return;
     }
     _saveListener = save->savingAll.AddListener([this] { SavePlayTime(); });
+    // The intro's end is where a first game's tutorial begins.
+    _introListener = save->introEnded.AddListener([this] { CheckTutorial(); });
 }
 
 void TimeManager::Run(const std::vector<StartStep>& steps) {
@@ -173,6 +177,18 @@ void TimeManager::UpdatePlayTimeMidNight() {
             CheckOnGameStart();
         },
         false);
+}
+
+void TimeManager::CheckTutorial() {
+    const int savePoint =
+        GameServices::ReadIntInRange(SaveKey::Tutorial_SavePoint, ToInt(eNeedSavingTutorialStep::None),
+                                     ToInt(eNeedSavingTutorialStep::Clear));
+    if (savePoint > ToInt(eNeedSavingTutorialStep::Used_ClickMissionBooster2)) {
+        Run(_startOrder.atTutorialDone);
+        CheckOnGameStart();
+        return;
+    }
+    Run(_startOrder.atTutorialStart);
 }
 
 void TimeManager::CheckOnGameStart() {

@@ -33,6 +33,10 @@ public:
         // The checks of CheckOnGameStart once the gap since the last play is known (the offline reward,
         // then attendance), run at the start and again after every midnight refresh.
         std::vector<StartStep> atCheck{};
+        // The two ends of the tutorial's entry check: a finished tutorial brings back the controls it held
+        // back; an unfinished one shows the tutorial and starts it, with CheckOnGameStart as its end.
+        std::vector<StartStep> atTutorialDone{};
+        std::vector<StartStep> atTutorialStart{};
     };
 
     // Handed in by every build of the scene; the latest list is the one the next start runs.
@@ -55,6 +59,10 @@ public:
     // The refresh shortly after the next midnight of the current time, then every day; the first step
     // of the start. A new schedule replaces the one before.
     void ScheduleMidnightRefresh();
+    // The tutorial's entry check, after the intro story or at once when it was seen: with the stored
+    // progress past the last booster the tutorial is done (atTutorialDone, then CheckOnGameStart);
+    // otherwise atTutorialStart.
+    void CheckTutorial();
     // The gap since the last play in minutes, then the scene's checks (StartOrder::atCheck).
     void CheckOnGameStart();
     // The offline reward was paid: no gap any more, and after a refresh the last play is now.
@@ -104,6 +112,7 @@ private:
     engine::TimerId _midnight = 0;
     double _midnightDueAt = -1.0;  // game time of the next midnight refresh
     engine::Event<>::ListenerId _saveListener = 0;
+    engine::Event<>::ListenerId _introListener = 0;
     bool _gameStarted = false;
     bool _saidDeviceClock = false;
 };

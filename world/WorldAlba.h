@@ -35,6 +35,8 @@ public:
     void SetGiftGagePos(engine::GameObject* giftGagePos) { trs_giftGagePos = giftGagePos; }
     void SetLevelOpenObjects(engine::GameObject* lvOpenObj1, engine::GameObject* lvOpenObj2);
     void SetGiftObj(GiftObj* giftObj) { _giftObj = giftObj; }
+    // The touchable gift beside the figure; the tutorial points at the first worker's.
+    GiftObj* GetGiftObj() const { return _giftObj; }
 
     void Init(int index) override;
     void OnEnableEvent() override;

@@ -8,6 +8,12 @@ void Resources::Register(std::string path, Factory factory) {
     _factories[std::move(path)] = std::move(factory);
 }
 
+void Resources::Unregister(std::string_view path) {
+    if (const auto found = _factories.find(path); found != _factories.end()) {
+        _factories.erase(found);
+    }
+}
+
 bool Resources::Has(std::string_view path) const {
     return _factories.find(path) != _factories.end();
 }

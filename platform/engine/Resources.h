@@ -19,6 +19,8 @@ public:
     explicit Resources(Runtime& runtime) : _runtime(runtime) {}
 
     void Register(std::string path, Factory factory);
+    // Forgets a template, as if it had never been registered; unknown paths are ignored.
+    void Unregister(std::string_view path);
     bool Has(std::string_view path) const;
     // nullptr, and an error in the developer log, for an unknown path.
     GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr);

@@ -236,7 +236,9 @@ void SceneDrawer::DrawImage(const engine::Image& image) {
     const auto w = static_cast<float>(texture->width);
     const auto h = static_cast<float>(texture->height);
     const SDL_FRect source{shown.x * w, (1.0f - shown.YMax()) * h, shown.width * w, shown.height * h};
-    _list.Quad(texture->region, source, ToSdl(rect), 0.0f, SDL_FLIP_NONE, ToSdl(image.color));
+    // A turned element (the tutorial's pointer below a control) turns its picture.
+    _list.Quad(texture->region, source, ToSdl(rect), ScreenAngle(image.Owner()), SDL_FLIP_NONE,
+               ToSdl(image.color));
 }
 
 void SceneDrawer::DrawRadial(const engine::Image& image, Rect rect, const SpriteTexture* texture) {

@@ -74,6 +74,8 @@ TEST_F(AdScreensTest, TheOfferShowsAfter120SecondsThen240AfterEachTap) {
 
 TEST_F(AdScreensTest, TheOfferWaitsForTheIntroAndLooksAgainEvery5Seconds) {
     Start();
+    // As if the intro had not been seen: the offer reads the flag at each look.
+    prefs.SetInt(SaveKey::SawIntro, 0);
     RunUntil(200.0);
     EXPECT_FALSE(Shown(OFFER)) << "the intro story was not seen";
     prefs.SetInt(SaveKey::SawIntro, 1);

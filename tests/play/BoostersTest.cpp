@@ -282,6 +282,10 @@ TEST_F(BoostersTest, TheTapBoosterWithoutItsCurrencyOnlyOffersTheStore) {
 // other step the tutorial's entry does nothing.
 TEST_F(BoostersTest, TheTutorialStepGrantsItsBoosterWithoutAnAdvertisement) {
     prefs.SetInt(SaveKey::Tutorial_SavePoint, 2);
+    // A player at the booster tutorial: Santa at level 10 and the first worker hired, so the quick menu
+    // shows.
+    prefs.SetInt(SaveKey::SantaLv, 10);
+    prefs.SetInt(SaveKey::Indexed(SaveKey::AlbaLv, 0), 1);
     Start();
     Click(AUTO_CLICK);
     auto* popup = popups()._adsCheckPopup->GetComponent<AdsCheckPopup>();

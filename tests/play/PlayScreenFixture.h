@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -70,8 +71,11 @@ protected:
     }
 
     // The whole game scene, world included, up to the game start.
-    void StartMainScene() {
-        runtime->Scenes().RegisterBuilder(SCENE, MainScene::Build);
+    void StartMainScene() { StartScene(MainScene::Build); }
+
+    // A scene of the test's own, up to the game start.
+    void StartScene(std::function<void(engine::Runtime&)> build) {
+        runtime->Scenes().RegisterBuilder(SCENE, std::move(build));
         audio.Attach(runtime.get());
         runtime->SetAudio(&audio);
         runtime->AddObserver(&particles);

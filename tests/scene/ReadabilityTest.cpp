@@ -32,6 +32,7 @@
 #include "play/Click.h"
 #include "play/Fever.h"
 #include "scene/MainScene.h"
+#include "time/TimeManager.h"
 #include "ui/UIManager.h"
 #include "ui/UiFixture.h"
 
@@ -345,6 +346,21 @@ TEST_P(ReadabilityTest, EveryTextColourStandsOutFromWhatIsBehindIt) {
     ExpectEveryTextStandsOut("story gallery");
     ShowAchievements();
     ExpectEveryTextStandsOut("achievements");
+}
+
+// The booster tutorial's goal lines are its longest; the panel shows each of the first four in turn.
+TEST_P(ReadabilityTest, TheTutorialPanelReadsAtEveryBoosterStep) {
+    for (int savePoint = 2; savePoint <= 5; ++savePoint) {
+        prefs.SetInt(SaveKey::Tutorial_SavePoint, savePoint);
+        if (savePoint == 2) {
+            TimeManager::Instance()->CheckTutorial();
+        }
+        RunSeconds(0.2);
+        const std::string where = "tutorial at " + std::to_string(savePoint);
+        ASSERT_TRUE(UIManager::Instance()->IsTutorialShown()) << where;
+        ExpectEveryTextFits(where);
+        ExpectEveryTextStandsOut(where);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ReadabilityTest, ::testing::ValuesIn(CASES));

@@ -91,6 +91,19 @@ TEST_F(SceneDrawerTest, LinearFillsShowTheFilledPart) {
     }
 }
 
+TEST_F(SceneDrawerTest, ATurnedUiImageTurnsAboutItsCentre) {
+    engine::Canvas* canvas = scene.AddScreenCanvas();
+    // A bar 100 wide and 20 high around (100, 50), turned a quarter: it stands 20 wide and 100 high.
+    engine::Image* bar = AddImage(canvas->Owner(), {50, 40, 100, 20}, RED, "white_square");
+    bar->Owner().GetTransform().localEulerAngles.z = 90.0f;
+    scene.Draw();
+
+    EXPECT_TRUE(Near(scene.Pixel(100, 90), RED));
+    EXPECT_TRUE(Near(scene.Pixel(100, 10), RED));
+    EXPECT_TRUE(sdltest::IsBackground(scene.Pixel(60, 50)));
+    EXPECT_TRUE(sdltest::IsBackground(scene.Pixel(140, 50)));
+}
+
 TEST_F(SceneDrawerTest, RadialFillCoversTheSweptQuarter) {
     engine::Canvas* canvas = scene.AddScreenCanvas();
     engine::Image* image = AddImage(canvas->Owner(), {60, 40, 100, 100}, GREEN);

@@ -9,6 +9,8 @@
 
 #include "core/GameServices.h"
 #include "core/Save.h"
+#include "core/SaveKey.h"
+#include "data/GameEnums.h"
 #include "platform/engine/Runtime.h"
 #include "platform/headless/ScriptedWebTime.h"
 #include "platform/services/MemoryLocalization.h"
@@ -23,7 +25,13 @@ protected:
     static constexpr double GAME_START_SECONDS = 2.1;
     static constexpr const char* SCENE = "Main";
 
-    void SetUp() override { SetUpRuntimeAgain(); }
+    // The games of the tests start past the intro story and the tutorial, which cover or hold back most of
+    // the screen; a test of either stores the progress it starts from.
+    void SetUp() override {
+        prefs.SetInt(SaveKey::SawIntro, 1);
+        prefs.SetInt(SaveKey::Tutorial_SavePoint, ToInt(eNeedSavingTutorialStep::Clear));
+        SetUpRuntimeAgain();
+    }
 
     // A new runtime on the same services: a restart of the program.
     void SetUpRuntimeAgain() {

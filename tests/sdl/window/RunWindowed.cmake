@@ -58,6 +58,50 @@ if(CASE STREQUAL "screenshots")
     return()
 endif()
 
+# The tutorial in the window: a fresh game through its first three goals, and a booster tutorial that a
+# second run resumes from the stored progress. The stored values are read from the pref steps' lines.
+if(CASE STREQUAL "tutorial" OR CASE STREQUAL "tutorial_resume")
+    file(REMOVE_RECURSE ${WORK_DIR})
+    file(MAKE_DIRECTORY ${WORK_DIR})
+    if(CASE STREQUAL "tutorial")
+        set(runs ${SCRIPT})
+        # Three goals paid one Mana each; only the booster tutorial stores its progress.
+        set(expected "Mana = 3 \\(int\\)" "SantaLv = 10 \\(int\\)" "Tutorial_SavePoint is not set")
+        set(shots goal1 goal2 goal2_upgrade goal3 goal4)
+    else()
+        set(runs ${SCRIPT_AFTER} ${SCRIPT})
+        set(expected "Tutorial_SavePoint = 7 \\(int\\)" "GoldenMana = 1 \\(int\\)")
+        set(shots resumed cleared)
+    endif()
+    set(all_output "")
+    foreach(run ${runs})
+        execute_process(
+            COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${PROGRAM} --script ${run} --data-dir ${WORK_DIR}/data
+            WORKING_DIRECTORY ${WORK_DIR}
+            RESULT_VARIABLE result
+            OUTPUT_VARIABLE output
+            ERROR_VARIABLE output
+            TIMEOUT 150)
+        message("${output}")
+        if(NOT result EQUAL 0)
+            message(FATAL_ERROR "${run} exited with ${result}")
+        endif()
+        string(APPEND all_output "${output}")
+    endforeach()
+    foreach(line ${expected})
+        if(NOT all_output MATCHES "${line}")
+            message(FATAL_ERROR "the output lacks \"${line}\"")
+        endif()
+    endforeach()
+    foreach(shot ${shots})
+        execute_process(COMMAND ${CHECKER} ${WORK_DIR}/${shot}.png --size 1280x720 --not-flat RESULT_VARIABLE checked)
+        if(NOT checked EQUAL 0)
+            message(FATAL_ERROR "${shot}.png is missing or shows nothing")
+        endif()
+    endforeach()
+    return()
+endif()
+
 if(CASE STREQUAL "host_demo")
     set(command ${PROGRAM} ${WORK_DIR})
     set(expected "button clicked 1" "frame-stats: [0-9]+ frames, median [0-9.]+ ms, p99 [0-9.]+ ms")
