@@ -8,6 +8,7 @@
 
 #include "support/CloudTestKit.h"
 #include "support/Loopback.h"
+#include "tools/server/PostgresCloudStore.h"
 
 namespace {
 
@@ -329,5 +330,47 @@ TEST_P(CloudRoutesTest, AnOversizeBodyIsRefusedBeforeItIsSent) {
 INSTANTIATE_TEST_SUITE_P(Databases, CloudRoutesTest,
                          ::testing::Values(eDatabase::Sqlite, eDatabase::Postgres),
                          [](const auto& info) { return cloudtest::NameOf(info.param); });
+
+}  // namespace
+
+namespace {
+
+// The database drops every connection (a restart, a fail-over): the requests that meet a dropped one are
+// answered 503 and change nothing, and the server reconnects by itself.
+TEST(CloudRoutesOnPostgres, ADroppedDatabaseConnectionAnswers503AndTheServerReconnects) {
+    cloudtest::TestDatabase database(eDatabase::Postgres);
+    cloudtest::TestClock clock;
+    server::ServerOptions options;
+    options.db = database.Address();
+    loopback::ServerThread loop(options, clock.Function());
+    cloudtest::CloudClient client(loop.Port());
+    const Player alice;
+    const std::string session = client.Session(alice, clock.Now());
+    ASSERT_EQ(client.Put(GameDataPath(alice), Record(1), session)->status, 204);
+
+    pqxx::connection admin(cloudtest::PostgresClusterUrl());
+    pqxx::nontransaction(admin).exec_params(
+        "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = $1 AND pid <> "
+        "pg_backend_pid()",
+        database.Address().substr(database.Address().rfind('/') + 1));
+
+    int unavailable = 0;
+    // Each kept connection fails once at most; then a new one answers.
+    for (size_t attempt = 0; attempt <= server::PostgresCloudStore::MAX_CONNECTIONS; ++attempt) {
+        const auto upload = client.Put(GameDataPath(alice), Record(2), session);
+        ASSERT_TRUE(upload);
+        if (upload->status == 204) {
+            break;
+        }
+        EXPECT_EQ(upload->status, 503) << upload->body;
+        EXPECT_NE(upload->body.find("unavailable"), std::string::npos) << upload->body;
+        ++unavailable;
+    }
+    EXPECT_GE(unavailable, 1) << "the dropped connection was met";
+    EXPECT_EQ(client.Get(GameDataPath(alice), session)->body, Record(2));
+    const auto kept = loop.Server().Store()->History(alice.id);
+    ASSERT_EQ(kept.size(), 2u) << "the refused uploads left nothing";
+    EXPECT_EQ(kept[1].record, Record(1));
+}
 
 }  // namespace
