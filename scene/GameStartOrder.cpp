@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "ui/ParticleManager.h"
 #include "ui/UIManager.h"
+#include "world/AlbaAutoSellTimers.h"
 #include "world/WorldManager.h"
 #include "world/WorldUIManager.h"
 
@@ -34,6 +35,13 @@ void ScheduleMidnightRefresh() {
 void InitParticles() {
     if (ParticleManager* particles = ParticleManager::Instance()) {
         particles->Init();
+    }
+}
+
+// Before the world: a gauge reads its worker's countdown when its figure comes up.
+void StartAutoSellTimers() {
+    if (AlbaAutoSellTimers* timers = AlbaAutoSellTimers::Instance()) {
+        timers->OnStartProcess();
     }
 }
 
@@ -71,7 +79,8 @@ TimeManager::StartOrder GameStartOrder() {
             {
                 ScheduleMidnightRefresh,
                 InitParticles,
-                // The boosters come here: the timed boosters and auto-sells resume from their end times.
+                // The boosters come here: the timed boosters resume from their end times.
+                StartAutoSellTimers,
                 InitWorld,
                 // The prices before the UI root: its read-outs start refreshing as it comes up, and must
                 // never show a tap worth nothing.

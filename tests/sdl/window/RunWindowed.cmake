@@ -1,5 +1,5 @@
 # Runs a windowed program in a virtual display, then checks its output and its screenshot.
-#   cmake -DCASE=host_demo|placeholder|first_minute|screenshots|workers|shops -DPROGRAM=... -DCHECKER=...
+#   cmake -DCASE=host_demo|placeholder|first_minute|screenshots|workers|shops|fresh_game -DPROGRAM=... -DCHECKER=...
 #         -DWORK_DIR=... [-DSCRIPT=...] [-DSCRIPT_AFTER=...] -P RunWindowed.cmake
 # Regions are in the PNG's top-left coordinates on the 1280x720 screen.
 # One run of the game in a virtual display big enough for the widest window; stops the test on a failure.
@@ -92,6 +92,21 @@ elseif(CASE STREQUAL "shops")
         "ChainStore_Earned_Price0 = 30000000817692672 \\(double\\)\nTeddy = [1-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9] \\(double\\)"
         "AlbaCollectableGiftCnt0 = [1-9][0-9]* \\(int\\)\nTeddy = [0-9]+ \\(double\\)\n.*AlbaCollectableGiftCnt0 = 0 \\(int\\)")
     set(regions "")
+elseif(CASE STREQUAL "fresh_game")
+    set(command ${PROGRAM} --script ${SCRIPT} --data-dir ${WORK_DIR}/data)
+    # The stored values after each step: no gold at the start; the worker hired for her 10000 gold out of
+    # the 2e9 given; two gifts waiting, then none and their price paid; the hold stopped at level 30; the
+    # reindeer bought for its 1e9; the chain store opened with a second's till; the till collected.
+    set(expected
+        "Teddy = 0 \\(double\\)"
+        "AlbaLv0 = 1 \\(int\\)\nTeddy = 1999990000 \\(double\\)"
+        "AlbaCollectableGiftCnt0 = 2 \\(int\\)\nTeddy = 1999990000 \\(double\\)"
+        "AlbaCollectableGiftCnt0 = 0 \\(int\\)\nTeddy = 1999998001 \\(double\\)"
+        "AlbaLv0 = 30 \\(int\\)\nTeddy = 199[0-9]+\\.[0-9]+ \\(double\\)"
+        "Deer_Have_Purchased0 = true \\(bool\\)\nTeddy = 99[0-9]+\\.[0-9]+ \\(double\\)"
+        "ChainStore_Earned_Price0 = 30000000817692672 \\(double\\)\nTeddy = 22180378[0-9]+ \\(double\\)"
+        "ChainStore_Earned_Price0 = 30000000817692672 \\(double\\)\nTeddy = 18221804[0-9]+ \\(double\\)")
+    set(regions "")
 else()
     message(FATAL_ERROR "unknown CASE '${CASE}'")
 endif()
@@ -131,6 +146,19 @@ if(CASE STREQUAL "shops")
         "deer_bought.png --differs deer_shop.png 0,200,1280,520 20000"
         "till_collected.png --differs chain_store.png 200,100,880,250 500"
         "gifts_collected.png --differs gifts_waiting.png 440,480,220,160 500")
+endif()
+if(CASE STREQUAL "fresh_game")
+    # What each tap changed on the screen: the popup over the panel, the worker in the world, her gifts
+    # gone, the level-30 message, the reindeer in its paddock, the chain-store popup, the collected till
+    # and the buff board with its first row in brown.
+    set(comparisons
+        "hire_popup.png --size 1280x720 --not-flat --differs fresh.png 300,100,680,500 20000"
+        "hired.png --differs hire_popup.png 300,100,680,500 20000"
+        "gifts_collected.png --differs gifts_waiting.png 480,600,120,100 100"
+        "level30.png --differs gifts_collected.png 340,190,600,330 20000"
+        "deer_bought.png --differs deer_shop.png 0,200,1280,520 20000"
+        "till_collected.png --differs till_waiting.png 200,100,880,250 500"
+        "buffboard.png --differs till_collected.png 260,290,760,330 5000 --has 270,400,80,50 131,73,0 20")
 endif()
 if(CASE STREQUAL "first_minute" OR CASE STREQUAL "workers")
     # Each screenshot against the one before: what changed must have changed, and what did not, not.
