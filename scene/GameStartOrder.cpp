@@ -2,6 +2,8 @@
 
 #include "core/Save.h"
 #include "platform/engine/GameObject.h"
+#include "play/CoroutineProcessManager.h"
+#include "play/QuickMenu.h"
 #include "ui/ParticleManager.h"
 #include "ui/UIManager.h"
 #include "world/AlbaAutoSellTimers.h"
@@ -29,6 +31,17 @@ void HideLoadingCover() {
 void ScheduleMidnightRefresh() {
     if (TimeManager* clock = TimeManager::Instance()) {
         clock->ScheduleMidnightRefresh();
+    }
+}
+
+// The quick menu's tap booster timer hidden, then the timed boosters and auto-sells resumed from their
+// stored end times, before the world and the prices that read their factors.
+void StartBoosters() {
+    if (const UIManager* ui = UIManager::Instance(); ui != nullptr && ui->_quickMenu != nullptr) {
+        ui->_quickMenu->Init();
+    }
+    if (CoroutineProcessManager* boosters = CoroutineProcessManager::Instance()) {
+        boosters->OnStartProcess();
     }
 }
 
@@ -81,6 +94,7 @@ TimeManager::StartOrder GameStartOrder() {
                 InitParticles,
                 // The boosters come here: the timed boosters resume from their end times.
                 StartAutoSellTimers,
+                StartBoosters,
                 InitWorld,
                 // The prices before the UI root: its read-outs start refreshing as it comes up, and must
                 // never show a tap worth nothing.

@@ -36,7 +36,6 @@ GameObject* UnstackedPlaceholder(Runtime& runtime, Popups& popups, std::string_v
 void BuildLaterPopups(Runtime& runtime, Popups& popups) {
     popups._getManaPopup = Placeholder(runtime, popups, "_getManaPopup", false);
     popups._nonConnectionRewardPopup = UnstackedPlaceholder(runtime, popups, "_nonConnectionRewardPopup");
-    popups._achievementPopup = Placeholder(runtime, popups, "_achievementPopup", true);
     popups._attendancePopup = Placeholder(runtime, popups, "_attendancePopup", true);
     popups._explanationPopup = Placeholder(runtime, popups, "_explanationPopup", false);
     popups._cloudSavePopup = Placeholder(runtime, popups, "_cloudSavePopup", false);

@@ -8,6 +8,7 @@
 #include "core/GameServices.h"
 #include "core/Save.h"
 #include "core/Util.h"
+#include "data/CardList.h"
 #include "economy/AlbaData.h"
 #include "economy/Trade.h"
 #include "platform/engine/Button.h"
@@ -341,7 +342,7 @@ void AlbaReinforcementPopup::LevelEvent(int level) {
         SetAchievement(eAchievementConditionType::MakeGiftTotalLv, assets.MakeGiftTotalLevel());
         SetAchievement(eAchievementConditionType::KeepGiftTotalLv, assets.KeepGiftTotalLevel());
         _hold.Release();
-        ShowCard(HIRE_CARD_SET);
+        ShowCard(CardList::ALBA[static_cast<size_t>(index)]);
         // The mission card appears with the first worker, not only at the next start.
         if (UIManager* ui = UIManager::Instance(); index == 0 && ui != nullptr && ui->_click != nullptr) {
             ui->_click->CheckClickMission();
@@ -358,7 +359,7 @@ void AlbaReinforcementPopup::LevelEvent(int level) {
         _save->SetGPC();
     } else if (level == AlbaNames::Milestone(eAlbaLevelAchieveEvent::OpenAlbaHappiness)) {
         if (ObjectManager* objects = ObjectManager::Instance()) {
-            objects->ShowCardMessage(std::string(GOMINS_CARD_SET) + std::to_string(index));
+            objects->ShowCardMessage(CardList::ALBA_GOMINS[static_cast<size_t>(index)]);
         }
         _hold.Release();
     } else if (level == AlbaNames::Milestone(eAlbaLevelAchieveEvent::OpenSubObj1) ||
@@ -378,7 +379,7 @@ void AlbaReinforcementPopup::ShowCard(std::string_view cardSet) {
     if (objects == nullptr) {
         return;
     }
-    const std::string set = std::string(cardSet) + std::to_string(_albaData->Index());
+    const std::string set(cardSet);
     objects->Invoke([objects, set] { objects->ShowCardMessage(set); }, CARD_DELAY_SECONDS);
 }
 

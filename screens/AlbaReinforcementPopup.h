@@ -35,8 +35,6 @@ public:
     static constexpr double CARD_DELAY_SECONDS = 1.0;
     static constexpr int GOLD_UNITS = 2;
     // Story card sets, by worker: shown when it is hired and at its happiness milestone.
-    static constexpr std::string_view HIRE_CARD_SET = "ALBA";
-    static constexpr std::string_view GOMINS_CARD_SET = "ALBA_GOMINS";
     static constexpr std::string_view GIFT_PRICE_TERM = "GiftPrice";
     static constexpr std::string_view MAKE_GIFT_TIME_TERM = "MakeGiftTime";
     static constexpr std::string_view SEC_TERM = "Sec";
