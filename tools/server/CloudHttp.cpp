@@ -9,6 +9,9 @@ namespace server {
 namespace {
 constexpr int BAD_REQUEST = 400;
 constexpr int TOO_LARGE = 413;
+// A refused body up to this size is read and dropped, so the client that sends it anyway reads its
+// answer and can go on with the connection; a larger one is not read at all.
+constexpr uint64_t MAX_DRAINED_BYTES = 8 * MAX_BODY_BYTES;
 }  // namespace
 
 void ReplyError(httplib::Response& response, int status, const std::string& message) {
@@ -19,12 +22,12 @@ void ReplyError(httplib::Response& response, int status, const std::string& mess
 
 bool ReadBody(const httplib::Request& request, const httplib::ContentReader& reader,
               httplib::Response& response, std::string& body) {
-    // Refused unread: the library would read a declared body to its end before giving up on it.
-    bool tooLarge = request.get_header_value<uint64_t>("Content-Length") > MAX_BODY_BYTES;
-    if (tooLarge) {
+    if (request.get_header_value<uint64_t>("Content-Length") > MAX_BODY_BYTES) {
+        DrainBody(request, reader);
         ReplyError(response, TOO_LARGE, "the body is larger than 1 MiB");
         return false;
     }
+    bool tooLarge = false;
     const bool read = reader([&](const char* data, size_t length) {
         // A chunked body declares no length; it is counted as it comes.
         tooLarge = body.size() + length > MAX_BODY_BYTES;
@@ -42,6 +45,17 @@ bool ReadBody(const httplib::Request& request, const httplib::ContentReader& rea
         return false;
     }
     return true;
+}
+
+void DrainBody(const httplib::Request& request, const httplib::ContentReader& reader) {
+    if (request.get_header_value<uint64_t>("Content-Length") > MAX_DRAINED_BYTES) {
+        return;
+    }
+    size_t drained = 0;
+    reader([&](const char* /*data*/, size_t length) {
+        drained += length;
+        return drained <= MAX_DRAINED_BYTES;
+    });
 }
 
 int64_t UnixSeconds(std::chrono::system_clock::time_point time) {

@@ -63,9 +63,12 @@ void CloudSaveRoutes::Register(httplib::Server& http) {
                              const httplib::ContentReader& reader) {
         std::string uid;
         const std::optional<eCloudPath> path = Allowed(request, response, uid);
+        if (!path) {
+            DrainBody(request, reader);
+            return;
+        }
         std::string body;
-        // Nothing is read for a request that may not write.
-        if (path && ReadBody(request, reader, response, body)) {
+        if (ReadBody(request, reader, response, body)) {
             Guarded(response, [&] { Put(uid, *path, body, response); });
         }
     });

@@ -8,6 +8,7 @@
 
 #include "support/CloudTestKit.h"
 #include "support/Loopback.h"
+#include "tools/server/PostgresCloudStore.h"
 
 namespace {
 
@@ -147,6 +148,9 @@ const SignInCase SIGN_IN_CASES[] = {
 };
 
 TEST_P(CloudRoutesTest, SignInAnswersEveryKindOfRequestWithItsStatus) {
+    // One kept-alive connection for every case: a refusal must leave it ready for the next request.
+    httplib::Client http("127.0.0.1", loop.Port());
+    http.set_keep_alive(true);
     for (const SignInCase& c : SIGN_IN_CASES) {
         SCOPED_TRACE(c.name);
         const Player player;
@@ -154,8 +158,7 @@ TEST_P(CloudRoutesTest, SignInAnswersEveryKindOfRequestWithItsStatus) {
         if (c.registeredBefore) {
             ASSERT_FALSE(client.Session(player, Now()).empty());
         }
-        const auto result = httplib::Client("127.0.0.1", loop.Port())
-                                .Post("/auth/signin", c.body(player, stranger, Now()), "application/json");
+        const auto result = http.Post("/auth/signin", c.body(player, stranger, Now()), "application/json");
         ASSERT_TRUE(result);
         EXPECT_EQ(result->status, c.status) << result->body;
         if (c.status == 200) {
@@ -220,6 +223,8 @@ TEST_P(CloudRoutesTest, ARefusedRequestAnswersItsStatusAndChangesNothing) {
         {"a record over 1 MiB", "PUT", false, false, "alice", huge, 413, "1 MiB"},
         {"a save time over 1 MiB", "PUT", false, true, "alice", huge, 413, "1 MiB"},
     };
+    httplib::Client http("127.0.0.1", loop.Port());
+    http.set_keep_alive(true);
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = c.bobsPath ? (c.saveTime ? SaveTimePath(bob) : GameDataPath(bob))
@@ -229,7 +234,6 @@ TEST_P(CloudRoutesTest, ARefusedRequestAnswersItsStatusAndChangesNothing) {
             headers.emplace("Authorization",
                             c.authorization == "alice" ? "Bearer " + aliceSession : c.authorization);
         }
-        httplib::Client http("127.0.0.1", loop.Port());
         const auto result = std::string(c.method) == "GET"
                                 ? http.Get(path.c_str(), headers)
                                 : http.Put(path.c_str(), headers, c.body, "application/json");
@@ -244,6 +248,7 @@ TEST_P(CloudRoutesTest, ARefusedRequestAnswersItsStatusAndChangesNothing) {
     }
 }
 
+// The refused upload below leaves the kept-alive connection ready for the sign-in that follows.
 TEST_P(CloudRoutesTest, ASessionLastsAnHourAndTheGameSignsInAgain) {
     AliceHasASave();
     clock.Advance(3600);
@@ -301,9 +306,9 @@ TEST_P(CloudRoutesTest, AnOversizeBodyIsRefusedBeforeItIsSent) {
     const std::string head = "PUT " + GameDataPath(alice) +
                              " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + aliceSession +
                              "\r\nContent-Type: application/json\r\n";
-    // A declared length over the limit is answered though not one byte of the body comes.
+    // A very large declared length is answered though not one byte of the body comes.
     const std::string declared =
-        cloudtest::RawExchange(loop.Port(), head + "Content-Length: 2097152\r\n\r\n");
+        cloudtest::RawExchange(loop.Port(), head + "Content-Length: 1073741824\r\n\r\n");
     EXPECT_TRUE(declared.starts_with("HTTP/1.1 413")) << declared;
     // A client that asks first is told not to send.
     const std::string asked =
@@ -325,5 +330,47 @@ TEST_P(CloudRoutesTest, AnOversizeBodyIsRefusedBeforeItIsSent) {
 INSTANTIATE_TEST_SUITE_P(Databases, CloudRoutesTest,
                          ::testing::Values(eDatabase::Sqlite, eDatabase::Postgres),
                          [](const auto& info) { return cloudtest::NameOf(info.param); });
+
+}  // namespace
+
+namespace {
+
+// The database drops every connection (a restart, a fail-over): the requests that meet a dropped one are
+// answered 503 and change nothing, and the server reconnects by itself.
+TEST(CloudRoutesOnPostgres, ADroppedDatabaseConnectionAnswers503AndTheServerReconnects) {
+    cloudtest::TestDatabase database(eDatabase::Postgres);
+    cloudtest::TestClock clock;
+    server::ServerOptions options;
+    options.db = database.Address();
+    loopback::ServerThread loop(options, clock.Function());
+    cloudtest::CloudClient client(loop.Port());
+    const Player alice;
+    const std::string session = client.Session(alice, clock.Now());
+    ASSERT_EQ(client.Put(GameDataPath(alice), Record(1), session)->status, 204);
+
+    pqxx::connection admin(cloudtest::PostgresClusterUrl());
+    pqxx::nontransaction(admin).exec_params(
+        "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = $1 AND pid <> "
+        "pg_backend_pid()",
+        database.Address().substr(database.Address().rfind('/') + 1));
+
+    int unavailable = 0;
+    // Each kept connection fails once at most; then a new one answers.
+    for (size_t attempt = 0; attempt <= server::PostgresCloudStore::MAX_CONNECTIONS; ++attempt) {
+        const auto upload = client.Put(GameDataPath(alice), Record(2), session);
+        ASSERT_TRUE(upload);
+        if (upload->status == 204) {
+            break;
+        }
+        EXPECT_EQ(upload->status, 503) << upload->body;
+        EXPECT_NE(upload->body.find("unavailable"), std::string::npos) << upload->body;
+        ++unavailable;
+    }
+    EXPECT_GE(unavailable, 1) << "the dropped connection was met";
+    EXPECT_EQ(client.Get(GameDataPath(alice), session)->body, Record(2));
+    const auto kept = loop.Server().Store()->History(alice.id);
+    ASSERT_EQ(kept.size(), 2u) << "the refused uploads left nothing";
+    EXPECT_EQ(kept[1].record, Record(1));
+}
 
 }  // namespace

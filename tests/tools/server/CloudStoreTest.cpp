@@ -122,25 +122,30 @@ struct OpenCase {
 
 class CloudStoreOpenTest : public ::testing::TestWithParam<OpenCase> {};
 
+constexpr const char* NOT_A_DATABASE = "<a text file>";
+
 TEST_P(CloudStoreOpenTest, RefusesAnUnusableDatabaseWithTheReasonAndNoPassword) {
+    std::string address = GetParam().address;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / cloudtest::RandomName("jw-cloud-");
+    std::filesystem::create_directories(folder);
+    if (const size_t at = address.find(NOT_A_DATABASE); at != std::string::npos) {
+        std::ofstream(folder / "notes.txt") << std::string(4096, 'x');
+        address.replace(at, std::string(NOT_A_DATABASE).size(), (folder / "notes.txt").string());
+    }
     std::string error;
-    EXPECT_FALSE(CloudStore::Open(GetParam().address, error));
+    EXPECT_FALSE(CloudStore::Open(address, error));
+    std::filesystem::remove_all(folder);
     EXPECT_NE(error.find(GetParam().reasonContains), std::string::npos) << error;
     EXPECT_EQ(error.find("topsecret"), std::string::npos) << error;
 }
-
-const std::string NOT_A_DATABASE = [] {
-    const std::string path = std::filesystem::temp_directory_path() / "jw-cloud-not-a-database.txt";
-    std::ofstream(path) << std::string(4096, 'x');
-    return path;
-}();
 
 INSTANTIATE_TEST_SUITE_P(
     Addresses, CloudStoreOpenTest,
     ::testing::Values(OpenCase{"mysql://jw:topsecret@127.0.0.1/x", "must be sqlite:PATH or a postgresql://"},
                       OpenCase{"sqlite:", "needs a file"},
                       OpenCase{"sqlite:/nonexistent-folder/cloud.sqlite3", "cannot open the SQLite file"},
-                      OpenCase{"sqlite:" + NOT_A_DATABASE, "cannot use the SQLite file"},
+                      OpenCase{std::string("sqlite:") + NOT_A_DATABASE, "cannot use the SQLite file"},
                       OpenCase{"postgresql://jw:topsecret@127.0.0.1:1/x",
                                "cannot use the PostgreSQL database"},
                       OpenCase{"postgres://127.0.0.1:1/x?password=topsecret&sslmode=disable",
