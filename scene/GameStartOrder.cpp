@@ -1,8 +1,12 @@
 #include "scene/GameStartOrder.h"
 
+#include "core/GameServices.h"
 #include "core/Save.h"
+#include "core/SaveKey.h"
 #include "platform/engine/GameObject.h"
+#include "platform/store/Preferences.h"
 #include "ui/ParticleManager.h"
+#include "ui/Popups.h"
 #include "ui/UIManager.h"
 #include "world/WorldManager.h"
 #include "world/WorldUIManager.h"
@@ -62,6 +66,40 @@ void RecomputePrices() {
     }
 }
 
+// The story or tutorial check. The intro card and the tutorial take this place; each ends with the
+// clock's start-of-game checks. A finished tutorial goes to them at once.
+void CheckTutorial() {
+    constexpr int LAST_TUTORIAL_STEP = 6;
+    TimeManager* clock = TimeManager::Instance();
+    if (clock != nullptr &&
+        GameServices::Prefs().GetInt(SaveKey::Tutorial_SavePoint, 0) > LAST_TUTORIAL_STEP) {
+        clock->CheckOnGameStart();
+    }
+}
+
+Popups* ScenePopups() {
+    UIManager* ui = UIManager::Instance();
+    return ui != nullptr ? ui->_popups : nullptr;
+}
+
+// After time away: the offline reward, once a run.
+void OfferNonconnectionReward() {
+    TimeManager* clock = TimeManager::Instance();
+    Popups* popups = ScenePopups();
+    if (clock != nullptr && popups != nullptr && clock->TakeNonconnectionRewardOffer()) {
+        popups->OpenNonconnectionRewardPopup();
+    }
+}
+
+// A new calendar day: the attendance popup.
+void CheckAttendance() {
+    TimeManager* clock = TimeManager::Instance();
+    Popups* popups = ScenePopups();
+    if (clock != nullptr && popups != nullptr && clock->CheckAttendance()) {
+        popups->OpenAttendancePopup();
+    }
+}
+
 }  // namespace
 
 TimeManager::StartOrder GameStartOrder() {
@@ -77,9 +115,9 @@ TimeManager::StartOrder GameStartOrder() {
                 // never show a tap worth nothing.
                 RecomputePrices,
                 InitUiRoot,
-                // The story or tutorial comes here: the intro card or the tutorial check, whose end runs
-                // the offline reward and then the attendance check.
+                CheckTutorial,
                 HideLoadingCover,
             },
+        .atCheck = {OfferNonconnectionReward, CheckAttendance},
     };
 }

@@ -24,20 +24,10 @@ GameObject* Placeholder(Runtime& runtime, Popups& popups, std::string_view name,
     return panel;
 }
 
-// Outside the stack, so its close button hides it instead of popping the top popup.
-GameObject* UnstackedPlaceholder(Runtime& runtime, Popups& popups, std::string_view name) {
-    GameObject* panel = Dialog(runtime, name, &popups.Owner(), PANEL_SIZE);
-    AddCloseButton(runtime, panel, PANEL_SIZE, [panel] { panel->SetActive(false); });
-    return panel;
-}
-
 }  // namespace
 
 void BuildLaterPopups(Runtime& runtime, Popups& popups) {
-    popups._getManaPopup = Placeholder(runtime, popups, "_getManaPopup", false);
-    popups._nonConnectionRewardPopup = UnstackedPlaceholder(runtime, popups, "_nonConnectionRewardPopup");
     popups._achievementPopup = Placeholder(runtime, popups, "_achievementPopup", true);
-    popups._attendancePopup = Placeholder(runtime, popups, "_attendancePopup", true);
     popups._explanationPopup = Placeholder(runtime, popups, "_explanationPopup", false);
     popups._cloudSavePopup = Placeholder(runtime, popups, "_cloudSavePopup", false);
 }

@@ -1,6 +1,7 @@
 #include "scene/MainScene.h"
 
 #include "scene/AdsBuilder.h"
+#include "scene/DailyRewardsBuilder.h"
 #include "scene/GameManagers.h"
 #include "scene/MainMenuBuilder.h"
 #include "scene/PlayUiBuilder.h"
@@ -18,5 +19,6 @@ void MainScene::Build(engine::Runtime& runtime) {
     BuildPlayUi(runtime);
     BuildMainMenu(runtime);
     BuildAds(runtime);
+    BuildDailyButtons(runtime);
     BuildGameManager(runtime);
 }
