@@ -30,6 +30,11 @@ double RoundedToFloat(double value) {
 }  // namespace
 
 double NonConnectRewardPopup::Reward(double gpcWithBuff, double goldPerSec, double gapMinutes) {
+    // No time away, the clock set back, or a gap that is no number (which the smaller-of below would
+    // otherwise turn into the whole day's cap).
+    if (!(gapMinutes > 0.0)) {
+        return 0.0;
+    }
     const double rate = gpcWithBuff * static_cast<double>(GPC_REWARD_RATIO) +
                         goldPerSec * static_cast<double>(GPS_REWARD_RATIO);
     const double capped = rate * DAY_SECONDS;
