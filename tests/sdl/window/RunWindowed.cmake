@@ -1,5 +1,5 @@
 # Runs a windowed program in a virtual display, then checks its output and its screenshot.
-#   cmake -DCASE=host_demo|placeholder|first_minute|screenshots|workers|shops -DPROGRAM=... -DCHECKER=...
+#   cmake -DCASE=host_demo|placeholder|first_minute|screenshots|workers|shops|advertisements|daily_rewards -DPROGRAM=... -DCHECKER=...
 #         -DWORK_DIR=... [-DSCRIPT=...] [-DSCRIPT_AFTER=...] -P RunWindowed.cmake
 # Regions are in the PNG's top-left coordinates on the 1280x720 screen.
 # One run of the game in a virtual display big enough for the widest window; stops the test on a failure.
@@ -76,6 +76,11 @@ elseif(CASE STREQUAL "first_minute" OR CASE STREQUAL "advertisements")
     set(command ${PROGRAM} --script ${SCRIPT} --data-dir ${WORK_DIR}/data)
     set(expected "")
     set(regions "")
+elseif(CASE STREQUAL "daily_rewards")
+    set(command ${PROGRAM} --script ${SCRIPT} --data-dir ${WORK_DIR}/data)
+    # One claim of the cycle, one daily-mana chance spent.
+    set(expected "AttendanceCnt = 1 \\(int\\)" "DailyManaChanceLeft = 29 \\(int\\)")
+    set(regions "")
 elseif(CASE STREQUAL "workers")
     set(command ${PROGRAM} --script ${SCRIPT} --data-dir ${WORK_DIR}/data)
     # Hired at level 1, held to the tap-bonus level 30, paid from the 1e8 gold the script gave.
@@ -98,6 +103,21 @@ endif()
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
+if(CASE STREQUAL "daily_rewards")
+    # The game played once, headless, on a device clock long before the window's: the finished tutorial
+    # lets the start-of-game checks run.
+    file(WRITE ${WORK_DIR}/played_before.jws
+        "pref set Tutorial_SavePoint int 7\npref set SawIntro int 1\nwait 3\n")
+    execute_process(
+        COMMAND ${PROGRAM} --headless --clock "2000/01/01 09:00:00" --script ${WORK_DIR}/played_before.jws
+            --data-dir ${WORK_DIR}/data
+        RESULT_VARIABLE result
+        OUTPUT_QUIET ERROR_QUIET
+        TIMEOUT 60)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "the headless game before the window exited with ${result}")
+    endif()
+endif()
 execute_process(
     COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${command}
     WORKING_DIRECTORY ${WORK_DIR}
@@ -165,6 +185,15 @@ elseif(CASE STREQUAL "advertisements")
         "store_paid.png --differs store.png ${mana} 50 --not-flat"
         "ad_closing_early.png --differs ad_watched.png ${bar} 3000"
         "store_unpaid.png --same store_paid.png ${mana}")
+endif()
+if(CASE STREQUAL "daily_rewards")
+    # The offline reward over the attendance popup; then the attendance popup alone; the first day's
+    # mark after the claim; the daily-mana button's face covered by its countdown.
+    set(comparisons
+        "offline_reward.png --size 1280x720 --not-flat"
+        "attendance.png --differs offline_reward.png 330,190,620,340 20000"
+        "attended.png --differs attendance.png 215,260,110,180 500"
+        "mana_resting.png --differs mana_popup.png 505,130,80,80 300")
 endif()
 if(CASE STREQUAL "advertisements")
     # Both showings were sent to the analytics file in the data directory, one JSON line each.
