@@ -246,6 +246,7 @@ void TimeManager::AttendanceComplete() {
             false, undated);
         return;
     }
+    // Without network the device clock gives the time, as at every refresh, and the claim takes its day.
     UpdatePlayTime({});
     _lastPlayTime = _currentTime;
     StoreAttendanceDay(_lastPlayTime);
