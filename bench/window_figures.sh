@@ -51,7 +51,13 @@ idle_cpu() {
 echo "== late-game frame (logic + drawing), 276 quads from 17 textures in the baseline"
 "$BASELINE" frames 600
 rm -rf "$WORK/late"
-"$GAME" --frame-stats --script bench/late_game_window.jws --data-dir "$WORK/late" 2>&1 | grep '^frame-stats'
+"$GAME" --frame-stats --script bench/late_game_window.jws --data-dir "$WORK/late" 2>&1 | grep '^frame-stats' |
+    tee "$WORK/late.txt"
+# On a renderer that fills on the CPU a frame costs what it covers: the same 276 quads grown to cover as
+# many screen pixels as the game's frame did.
+covered=$(sed -n 's/.* \([0-9.]*\) Mpx covered a frame/\1/p' "$WORK/late.txt")
+echo "baseline at the game's coverage:"
+"$BASELINE" frames 600 "$covered"
 
 echo "== stalls in a player's first minute (no developer set-up): every frame over 33 ms is named"
 rm -rf "$WORK/play"
@@ -63,10 +69,16 @@ for i in $(seq "$RUNS"); do
     first_line_ms "$GAME" --script bench/first_frame.jws --data-dir "$WORK/first$i"
 done | median | sed 's/^/game: /; s/$/ ms/'
 
-echo "== start to end, headless, against SDL init/quit (median of $RUNS)"
+echo "== start to first frame, headless, against SDL init/quit (median of $RUNS)"
+# A first start creates the save file, and every write of it reaches the disk before it returns, so a
+# fresh data folder pays those syncs; a returning player's start writes nothing before the first frame.
 for _ in $(seq "$RUNS"); do run_ms "$BASELINE" initquit; done | median | sed 's/^/baseline: /; s/$/ ms/'
-for i in $(seq "$RUNS"); do run_ms "$GAME" --headless --data-dir "$WORK/headless$i"; done | median |
-    sed 's/^/game: /; s/$/ ms/'
+for i in $(seq "$RUNS"); do
+    first_line_ms "$GAME" --headless --script bench/first_frame.jws --data-dir "$WORK/headless$i"
+done | median | sed 's/^/game, first start: /; s/$/ ms/'
+for _ in $(seq "$RUNS"); do
+    first_line_ms "$GAME" --headless --script bench/first_frame.jws --data-dir "$WORK/headless1"
+done | median | sed 's/^/game, returning player: /; s/$/ ms/'
 
 echo "== idle window, no input: per cent of a core from 8 s to 18 s after the start"
 "$BASELINE" idle 10

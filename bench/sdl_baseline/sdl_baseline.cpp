@@ -1,7 +1,9 @@
 // The yardstick for the game's window: a minimal SDL2 program that draws the same amount a late game
 // draws (276 textured quads from 17 textures a frame, one of them a full-screen backdrop) and reports
 // what the window's figures are compared with.
-//   sdl_baseline frames N    N frames back to back: "baseline: N frames, median X ms, p99 Y ms"
+//   sdl_baseline frames N [MPX]  N frames back to back: "baseline: N frames, median X ms, p99 Y ms";
+//                            with MPX the small quads grow until a frame covers MPX million screen pixels,
+//                            so the baseline can draw as many pixels as the game's frame does
 //   sdl_baseline first       window, one frame presented, then "baseline: first frame" and out
 //   sdl_baseline idle S      S seconds at 10 frames a second: "baseline: idle P % of a core"
 //   sdl_baseline initquit    SDL started and stopped, no window: "baseline: init/quit"
@@ -28,6 +30,7 @@ constexpr int QUADS = 276;
 constexpr int SPRITE_SIZE = 128;
 
 struct Scene {
+    float quadScale = 1.0f;  // the small quads' sizes are multiplied by this
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::vector<SDL_Texture*> textures;
@@ -73,6 +76,40 @@ bool Open(Scene& scene) {
     return true;
 }
 
+// Where small quad i lies in a frame: 16 to 80 pixels wide at scale 1, moving one pixel a frame.
+SDL_FRect QuadPlace(int i, int frame, float scale) {
+    const float size = (16.0f + static_cast<float>((i * 37) % 64)) * scale;
+    const float x = static_cast<float>((i * 97 + frame) % (WIDTH - 100));
+    const float y = static_cast<float>((i * 53) % (HEIGHT - 100));
+    return {x, y, size, size};
+}
+
+// The screen pixels a frame's quads cover, each counted by its part inside the screen, as the game's
+// --frame-stats counts them.
+double PixelsCovered(float scale) {
+    const SDL_FRect screen{0.0f, 0.0f, static_cast<float>(WIDTH), static_cast<float>(HEIGHT)};
+    double pixels = static_cast<double>(WIDTH) * HEIGHT;
+    for (int i = 1; i < QUADS; ++i) {
+        const SDL_FRect quad = QuadPlace(i, 0, scale);
+        SDL_FRect inside{};
+        if (SDL_IntersectFRect(&quad, &screen, &inside) == SDL_TRUE) {
+            pixels += static_cast<double>(inside.w) * inside.h;
+        }
+    }
+    return pixels;
+}
+
+// The scale at which a frame covers `pixels`, found by halving (coverage grows with the scale).
+float ScaleCovering(double pixels) {
+    float low = 0.0f;
+    float high = 64.0f;
+    for (int step = 0; step < 40; ++step) {
+        const float middle = (low + high) * 0.5f;
+        (PixelsCovered(middle) < pixels ? low : high) = middle;
+    }
+    return high;
+}
+
 // The backdrop, then small quads (16 to 80 pixels, as a scene's icons, figures and text runs) grouped by
 // texture: 17 texture changes a frame, the least SDL can draw them with.
 void Draw(const Scene& scene, int frame) {
@@ -81,10 +118,7 @@ void Draw(const Scene& scene, int frame) {
     SDL_RenderCopyF(scene.renderer, scene.textures[0], nullptr, nullptr);
     for (int i = 1; i < QUADS; ++i) {
         SDL_Texture* texture = scene.textures[1 + (i - 1) * (TEXTURES - 1) / (QUADS - 1)];
-        const float size = 16.0f + static_cast<float>((i * 37) % 64);
-        const float x = static_cast<float>((i * 97 + frame) % (WIDTH - 100));
-        const float y = static_cast<float>((i * 53) % (HEIGHT - 100));
-        const SDL_FRect dest{x, y, size, size};
+        const SDL_FRect dest = QuadPlace(i, frame, scene.quadScale);
         SDL_RenderCopyF(scene.renderer, texture, nullptr, &dest);
     }
 }
@@ -125,8 +159,8 @@ int Frames(Scene& scene, int count) {
         samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         SDL_RenderPresent(scene.renderer);
     }
-    std::printf("baseline: %d frames, median %.3f ms, p99 %.3f ms\n", count, Median(samples),
-                Percentile(samples, 0.99));
+    std::printf("baseline: %d frames, median %.3f ms, p99 %.3f ms, %.2f Mpx covered a frame\n", count,
+                Median(samples), Percentile(samples, 0.99), PixelsCovered(scene.quadScale) / 1e6);
     return 0;
 }
 
@@ -165,11 +199,14 @@ int main(int argc, char** argv) {
         SDL_RenderPresent(scene.renderer);
         std::printf("baseline: first frame\n");
     } else if (std::strcmp(mode, "frames") == 0 && argc > 2) {
+        if (argc > 3) {
+            scene.quadScale = ScaleCovering(std::atof(argv[3]) * 1e6);
+        }
         code = Frames(scene, std::atoi(argv[2]));
     } else if (std::strcmp(mode, "idle") == 0 && argc > 2) {
         code = Idle(scene, std::atof(argv[2]));
     } else {
-        std::fprintf(stderr, "usage: sdl_baseline frames N | first | idle SECONDS | initquit\n");
+        std::fprintf(stderr, "usage: sdl_baseline frames N [MPX] | first | idle SECONDS | initquit\n");
         code = 2;
     }
     std::fflush(stdout);

@@ -1,6 +1,7 @@
 // Base of every behaviour attached to a GameObject: lifecycle calls, timed processes and delayed calls.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -70,6 +71,9 @@ private:
     bool _enabledCalled = false;
     bool _destroyed = false;
     bool _wantsUpdate = true;
+    // Where the runtime keeps this component until it starts, so that forgetting it costs no search.
+    static constexpr size_t NO_START_SLOT = static_cast<size_t>(-1);
+    size_t _startSlot = NO_START_SLOT;
 };
 
 }  // namespace engine

@@ -261,17 +261,40 @@ void Runtime::RunStarts() {
     // whose object is about to be destroyed never starts.
     for (size_t i = 0; i < _pendingStart.size(); ++i) {
         Component* c = _pendingStart[i];
-        if (c == nullptr || c->_started || c->_destroyed) {
-            _pendingStart[i] = nullptr;
+        if (c == nullptr) {
+            continue;
+        }
+        if (c->_started || c->_destroyed) {
+            TakeOutOfStartQueue(*c);
             continue;
         }
         if (c->IsEffective() && !c->_owner->_destroyPending) {
             c->_started = true;
-            _pendingStart[i] = nullptr;
+            TakeOutOfStartQueue(*c);
             c->Start();
         }
     }
-    std::erase(_pendingStart, nullptr);
+    // Those still waiting move up; each keeps knowing its place.
+    size_t kept = 0;
+    for (Component* c : _pendingStart) {
+        if (c != nullptr) {
+            c->_startSlot = kept;
+            _pendingStart[kept++] = c;
+        }
+    }
+    _pendingStart.resize(kept);
+}
+
+void Runtime::QueueStart(Component& component) {
+    component._startSlot = _pendingStart.size();
+    _pendingStart.push_back(&component);
+}
+
+void Runtime::TakeOutOfStartQueue(Component& component) {
+    if (component._startSlot != Component::NO_START_SLOT) {
+        _pendingStart[component._startSlot] = nullptr;
+        component._startSlot = Component::NO_START_SLOT;
+    }
 }
 
 void Runtime::CollectUpdates(GameObject& object) {
@@ -398,11 +421,7 @@ void Runtime::ForgetComponent(Component& component) {
     _processes.StopAllOf(&component);
     _timers.CancelAllOf(&component);
     _singletons.Forget(&component);
-    for (auto& entry : _pendingStart) {
-        if (entry == &component) {
-            entry = nullptr;
-        }
-    }
+    TakeOutOfStartQueue(component);
     std::erase_if(_pressed, [&](const PressedButton& p) { return p.button == &component; });
 }
 

@@ -134,7 +134,8 @@ public:
     // Destroys every object whose destruction is pending, now.
     void RunPendingDestruction();
     void ForgetComponent(Component& component);
-    void QueueStart(Component& component) { _pendingStart.push_back(&component); }
+    void TakeOutOfStartQueue(Component& component);
+    void QueueStart(Component& component);
     std::unique_ptr<GameObject> DetachRoot(GameObject& object);
     void AdoptRoot(std::unique_ptr<GameObject> object, size_t index = SIZE_MAX);
     void DestroyAllExceptSurvivors();

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <mutex>
-#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 
@@ -21,13 +20,11 @@ constexpr int IDLE_POLL_MS = 1000;
 constexpr const char* ALLOWED_PROTOCOLS = "http,https";
 constexpr const char* USER_AGENT = "jingleworks";
 
-void InitCurlOnce() {
+bool InitCurlOnce() {
     static std::once_flag once;
-    std::call_once(once, [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-            throw std::runtime_error("libcurl could not be initialised");
-        }
-    });
+    static bool initialised = false;
+    std::call_once(once, [] { initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
+    return initialised;
 }
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -117,13 +114,18 @@ struct HttpClient::Shared : std::enable_shared_from_this<Shared> {
     // Main thread only: a request's callback stays here until it runs or is cancelled.
     std::unordered_map<RequestId, Callback> callbacks;
     bool closed = false;
+    // Set when libcurl could not be started: no worker runs and every request fails with this.
+    std::string offlineReason;
 };
 
 HttpClient::HttpClient(engine::MainThreadQueue& queue, HttpTimeouts timeouts) {
-    InitCurlOnce();
+    const bool ready = InitCurlOnce();
     _shared = std::make_shared<Shared>(queue, timeouts);
-    if (_shared->multi == nullptr) {
-        throw std::runtime_error("libcurl could not create a transfer set");
+    if (!ready || _shared->multi == nullptr) {
+        // The game runs on without the network: every request ends as a connection error.
+        _shared->offlineReason =
+            ready ? "libcurl could not create a transfer set" : "libcurl could not be initialised";
+        return;
     }
     _worker = std::thread([shared = _shared] { shared->RunWorker(); });
 }
@@ -138,6 +140,12 @@ HttpClient::RequestId HttpClient::Get(std::string url, Callback done) {
     }
     const RequestId id = ++_nextId;
     _shared->callbacks.emplace(id, std::move(done));
+    if (!_shared->offlineReason.empty()) {
+        HttpResponse failed;
+        failed.error = _shared->offlineReason;
+        _shared->Post(id, std::move(failed));
+        return id;
+    }
     {
         std::lock_guard lock(_shared->mutex);
         _shared->toStart.emplace_back(id, std::move(url));
@@ -167,7 +175,9 @@ void HttpClient::Shutdown() {
         _shared->stopping = true;
     }
     curl_multi_wakeup(_shared->multi);
-    _worker.join();
+    if (_worker.joinable()) {
+        _worker.join();
+    }
     curl_multi_cleanup(_shared->multi);
     _shared->multi = nullptr;
     // Completions already queued find no callback and do nothing.

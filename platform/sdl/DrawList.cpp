@@ -140,6 +140,25 @@ void DrawList::Fill(const SDL_FRect& rect, SDL_Color color) {
     _runs.push_back(run);
 }
 
+void DrawList::CountPixels() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    const SDL_FRect screen{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+    const auto covered = [&](const SDL_FRect& bounds) {
+        SDL_FRect inside{};
+        return SDL_IntersectFRect(&bounds, &screen, &inside) == SDL_TRUE ? double{inside.w} * inside.h : 0.0;
+    };
+    for (const Piece& piece : _pieces) {
+        _pixelsCovered += covered(piece.bounds);
+    }
+    for (const Run& run : _runs) {
+        if (run.fill) {
+            _pixelsCovered += covered(run.rect);
+        }
+    }
+}
+
 void DrawList::SortPieces() {
     int vertices = 0;
     int indices = 0;
@@ -169,6 +188,7 @@ void DrawList::SortPieces() {
 }
 
 void DrawList::Submit() {
+    CountPixels();
     SortPieces();
     for (const Run& run : _runs) {
         ++_drawCalls;

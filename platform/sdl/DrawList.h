@@ -30,6 +30,9 @@ public:
 
     // Calls made to the renderer so far; lets tests see how many draws a frame takes.
     int DrawCalls() const { return _drawCalls; }
+    // Screen pixels covered by everything drawn so far, each piece counted by its bounds inside the
+    // screen: on a renderer that fills on the CPU this, more than the number of calls, is a frame's cost.
+    double PixelsCovered() const { return _pixelsCovered; }
 
 private:
     // A renderer call: a plain fill, or the triangles of one texture.
@@ -56,6 +59,8 @@ private:
         int indexCount = 0;
     };
 
+    void CountPixels();
+
     // Runs a piece looks back over for one of its texture; a bound keeps gathering linear.
     static constexpr int MAX_RUNS_PASSED = 64;
 
@@ -79,6 +84,7 @@ private:
     std::vector<int> _runFill;  // per run: vertices and indices already placed while sorting
     std::vector<int> _runIndexFill;
     int _drawCalls = 0;
+    double _pixelsCovered = 0.0;
 };
 
 }  // namespace sdl

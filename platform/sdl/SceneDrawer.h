@@ -35,6 +35,7 @@ public:
     void Draw(const engine::Runtime& runtime);
     // Geometry calls of every frame so far.
     int DrawCalls() const { return _list.DrawCalls(); }
+    double PixelsCovered() const { return _list.PixelsCovered(); }
 
 private:
     void DrawWorld(const engine::Runtime& runtime, const engine::Camera& camera);

@@ -32,8 +32,10 @@ SdlHost::~SdlHost() {
     if (_options.frameStats) {
         std::fprintf(stderr, "%s\n", _stats.Summary().c_str());
         if (_drawer && _stats.Count() > 0) {
-            std::fprintf(stderr, "frame-stats: %.1f draw calls a frame\n",
-                         static_cast<double>(_drawer->DrawCalls()) / static_cast<double>(_stats.Count()));
+            const auto frames = static_cast<double>(_stats.Count());
+            std::fprintf(stderr, "frame-stats: %.1f draw calls a frame, %.2f Mpx covered a frame\n",
+                         static_cast<double>(_drawer->DrawCalls()) / frames,
+                         _drawer->PixelsCovered() / frames / 1e6);
         }
     }
     Close();

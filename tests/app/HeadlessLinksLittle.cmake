@@ -1,5 +1,5 @@
-# The headless program must not load SDL: its direct libraries, as the dynamic section lists them, name
-# none of SDL's.
+# The headless program must not load SDL, nor libcurl until a run asks the network: its direct libraries,
+# as the dynamic section lists them, name neither.
 execute_process(COMMAND readelf -d ${GAME} OUTPUT_VARIABLE dynamic RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "readelf failed on ${GAME}")
@@ -9,7 +9,7 @@ if(NOT needed)
     message(FATAL_ERROR "no libraries listed for ${GAME}:\n${dynamic}")
 endif()
 foreach(line ${needed})
-    if(line MATCHES "SDL")
+    if(line MATCHES "SDL|curl")
         message(FATAL_ERROR "the headless program links ${line}")
     endif()
 endforeach()
