@@ -33,6 +33,12 @@ def smoke(s, x, y, k):
 
 def factory(i):
     s = Svg(SIZE, SIZE, 4)
+    draw_factory(s, i)
+    return s.text()
+
+
+def draw_factory(s, i):
+    """Factory i on the 256 x 256 grid, standing on y = GROUND; the story cards place it in scenes."""
     t = i / 10
     wall = FACTORY_WALLS[i]
     w = 104 + 140 * t
@@ -87,7 +93,6 @@ def factory(i):
         s.rect(left + w - 34, GROUND - 26, 30, 8, WOOD)
         s.line(f"M{left + w - 30} {GROUND - 18} L{left + w - 30} {GROUND} M{left + w - 8} {GROUND - 18} "
                f"L{left + w - 8} {GROUND}", DARK_BROWN, 4)
-    return s.text()
 
 
 # Chain stores: wall, awning colours and the number of floors; the last is a tower.
@@ -114,8 +119,14 @@ def awning(s, left, y, w, colors):
 
 
 def chain_store(i):
-    d = STORES[i]
     s = Svg(SIZE, SIZE, 4)
+    draw_chain_store(s, i)
+    return s.text()
+
+
+def draw_chain_store(s, i):
+    """Chain store i on the 256 x 256 grid, standing on y = GROUND; the story cards place it in scenes."""
+    d = STORES[i]
     w, floors = d["width"], d["floors"]
     shop_h = 90
     h = shop_h + floors * 30 + (20 if i == 7 else 0)
@@ -150,8 +161,6 @@ def chain_store(i):
         s.circle(128, top - 20, 12, WHITE, outline=GREY)
         s.line(f"M128 {top - 20} L128 {top - 28} M128 {top - 20} L134 {top - 18}", DARK, 3)
         s.poly(star_points(128, top - 70, 9, 4), GOLD)
-    return s.text()
-
 
 
 def sprites():

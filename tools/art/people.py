@@ -28,8 +28,8 @@ WORKERS = [
          shirt=PINK, legs="#a34866", extra="dress", extra_color=WHITE, badge="#fbdde5"),
     dict(skin=SKIN_FAIR, hair="ponytail", hair_color="#e9b949", hat="earmuffs", hat_color=RED,
          shirt=YELLOW, legs="#3f6fb0", extra="buttons", extra_color=DEEP_GOLD, badge="#fff1bf"),
-    dict(skin=SKIN_LIGHT, hair="bald", hair_color="#c9c9cf", hat="tophat", hat_color=DARK,
-         shirt="#2d3f73", legs="#3b3b46", extra="bowtie", extra_color=RED, badge="#d4dbef", mustache=True),
+    dict(skin=SKIN_LIGHT, hair="bun", hair_color="#c9c9cf", hat="tophat", hat_color=DARK,
+         shirt="#2d3f73", legs="#3b3b46", extra="bowtie", extra_color=RED, badge="#d4dbef"),
     dict(skin=SKIN_DARK, hair="braids", hair_color="#1f1a22", hat="beret", hat_color=RED,
          shirt="#a0683f", legs="#4a3326", extra="apron", extra_color=WHITE, badge="#f0dcc8"),
     dict(skin=SKIN_TAN, hair="short", hair_color="#a06a3c", hat="chef", hat_color=WHITE,
@@ -287,10 +287,15 @@ def neckwear(s, extra, ec):
 
 def worker_figure(look):
     s = Svg(FIGURE, FIGURE, 6)
+    draw_worker(s, look)
+    return s.text()
+
+
+def draw_worker(s, look):
+    """A whole worker on the 512 x 512 figure grid, feet at y = 480; the story cards place it in scenes."""
     worker_body(s, look)
     worker_head(s, look)
     neckwear(s, look["extra"], look["extra_color"])
-    return s.text()
 
 
 def worker_icon(look):
@@ -342,8 +347,14 @@ def santa_extra_over(s, look):
 
 
 def santa_figure(look):
-    coat, trim = look["coat"], look["trim"]
     s = Svg(FIGURE, FIGURE, 6)
+    draw_santa(s, look)
+    return s.text()
+
+
+def draw_santa(s, look):
+    """Santa on the 512 x 512 figure grid, feet at y = 474; the story cards place him in scenes."""
+    coat, trim = look["coat"], look["trim"]
     s.shadow(256, 480, 136, 18)
     santa_extra_under(s, look)
     trousers = shade(coat, 0.85) if coat != WHITE else "#5c6f8c"
@@ -367,7 +378,6 @@ def santa_figure(look):
         s.rect(246, 354, 20, 18, DARK, rx=3, outline=False)
     santa_extra_over(s, look)
     santa_head(s, look)
-    return s.text()
 
 
 def santa_head(s, look):

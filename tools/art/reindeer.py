@@ -123,6 +123,12 @@ def head(s, d):
 
 def deer(d):
     s = Svg(SIZE, SIZE, 6)
+    draw_deer(s, d)
+    return s.text()
+
+
+def draw_deer(s, d):
+    """One reindeer on the 512 x 512 grid, hooves at y = GROUND; the story cards place it in scenes."""
     k = d["scale"]
     s.shadow(256, GROUND + 2, 170 * k, 16 * k)
     with s.group(translate=(256, GROUND), scale=k):
@@ -131,7 +137,6 @@ def deer(d):
             gear(s, d)
             neck_gear(s, d)
             head(s, d)
-    return s.text()
 
 
 def sprites():

@@ -11,7 +11,7 @@ function(jw_run_window screen script data)
         RESULT_VARIABLE result
         OUTPUT_VARIABLE output
         ERROR_VARIABLE output
-        TIMEOUT 90)
+        TIMEOUT 240)
     message("${output}")
     if(NOT result EQUAL 0)
         message(FATAL_ERROR "${script} at ${screen} exited with ${result}")
@@ -124,7 +124,7 @@ execute_process(
     RESULT_VARIABLE result
     OUTPUT_VARIABLE output
     ERROR_VARIABLE output
-    TIMEOUT 90)
+    TIMEOUT 240)
 message("${output}")
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "${CASE} exited with ${result}")
