@@ -1,5 +1,6 @@
 #include "app/GameSetup.h"
 
+#include "app/App.h"
 #include "app/DebugCommands.h"
 #include "app/GameStateDump.h"
 #include "core/GameServices.h"
@@ -13,6 +14,7 @@ GameSetup::GameSetup(store::Preferences& prefs, services::Localization& localiza
                      const services::Settings& settings)
     : _prefs(prefs), _localization(localization), _settings(settings) {
     GameServices::Provide({&prefs, &localization, nullptr, nullptr, &settings});
+    GameServices::ProvideAssets(App::AssetsDirectory());
 }
 
 void GameSetup::UseOutsideServices(services::LinkOpener& links, services::Analytics& analytics,

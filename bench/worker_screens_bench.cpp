@@ -10,6 +10,7 @@
 #include "core/Save.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
+#include "platform/headless/ScriptedWebTime.h"
 #include "platform/services/JsonLocalization.h"
 #include "platform/store/MemoryPreferences.h"
 #include "scene/MainScene.h"
@@ -36,15 +37,19 @@ public:
         fs::create_directories(_dir);
         {
             services::JsonLocalization localization(Terms(), _dir / "language.json", "en");
-            GameServices::Provide({&_prefs, &localization});
+            GameServices::Provide(
+                {.preferences = &_prefs, .localization = &localization, .webTime = &_webTime});
             engine::Runtime runtime;
+            _webTime.Attach(&runtime);
             runtime.Scenes().RegisterBuilder(MainScene::NAME, MainScene::Build);
             runtime.Scenes().LoadScene(MainScene::NAME);
             MakeLateGame();
         }
         _localization = std::make_unique<services::JsonLocalization>(Terms(), _dir / "language.json", "en");
-        GameServices::Provide({&_prefs, _localization.get()});
+        GameServices::Provide(
+            {.preferences = &_prefs, .localization = _localization.get(), .webTime = &_webTime});
         runtime = std::make_unique<engine::Runtime>();
+        _webTime.Attach(runtime.get());
         runtime->Scenes().RegisterBuilder(MainScene::NAME, MainScene::Build);
         runtime->Scenes().LoadScene(MainScene::NAME);
         while (!TimeManager::Instance()->GameStarted()) {
@@ -72,6 +77,8 @@ private:
 
     fs::path _dir = fs::temp_directory_path() / "jingleworks-bench-workers";
     store::MemoryPreferences _prefs;
+    // The time endpoint answers from the device clock, as the headless host's does.
+    headless::ScriptedWebTime _webTime;
     std::unique_ptr<services::JsonLocalization> _localization;
 };
 

@@ -17,6 +17,11 @@ GameServices::Set& GameServices::Current() {
     return services;
 }
 
+std::filesystem::path& GameServices::AssetFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
 // Reaching a service the host never provided is a wiring mistake, not a game state: fail loudly.
 store::Preferences& GameServices::Prefs() {
     if (Current().preferences == nullptr) {

@@ -2,6 +2,7 @@
 // host before the scene is built, and the checked reads of stored numbers. Tests hand in in-memory doubles.
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 namespace store {
@@ -29,7 +30,15 @@ public:
     };
 
     static void Provide(const Set& services) { Current() = services; }
-    static void Clear() { Current() = {}; }
+    static void Clear() {
+        Current() = {};
+        AssetFolder().clear();
+    }
+    // The folder of the game's pictures, read by what sizes itself to a picture (the story's pages);
+    // apart from the services, so that a host handing in other services keeps it.
+    static void ProvideAssets(std::filesystem::path folder) { AssetFolder() = std::move(folder); }
+    // Empty when the host handed in none.
+    static const std::filesystem::path& Assets() { return AssetFolder(); }
 
     static store::Preferences& Prefs();
     static services::Localization& Localization();
@@ -57,4 +66,5 @@ public:
 
 private:
     static Set& Current();
+    static std::filesystem::path& AssetFolder();
 };

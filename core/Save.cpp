@@ -9,6 +9,7 @@
 #include "core/GameServices.h"
 #include "core/Saturating.h"
 #include "core/SaveKey.h"
+#include "data/Config.h"
 #include "platform/store/Preferences.h"
 
 void Save::Awake() {
@@ -33,6 +34,8 @@ void Save::Load() {
     SantaLevel = GameServices::ReadIntInRange(SaveKey::SantaLv, 0, SANTA_LEVEL_MAX);
     _gpcBooster = -1;
     _gpcSec = 0;
+    // The booster start-up sets it again from the stored end time.
+    giftPriceBoosterCoef = 1.0f;
     // Nothing of a click-mission booster is stored: a reload starts without one, as a fresh start does.
     _clickMissionBooster = -1;
     _clickMissionSec = 0;
@@ -156,10 +159,8 @@ void Save::SetGPC() {
 
 void Save::SetAlbaTick() {
     const float totalGiftBuff = _assetData->TotalGiftBuff();
-    // No gift-price booster runs yet, so every gift sells at its plain buffed price.
-    const float boosterCoef = 1.0f;
     for (auto& alba : _assetData->AlbaDatas()) {
-        alba.SetAlbaTick(boosterCoef, totalGiftBuff);
+        alba.SetAlbaTick(giftPriceBoosterCoef, totalGiftBuff);
     }
     giftPricesChanged.Invoke();
 }
@@ -198,6 +199,17 @@ double Save::SantaClickAt(int santaLevel) {
 
 double Save::GPCwithBuff() const {
     return GPCwithBuffAt(SantaLevel);
+}
+
+int Save::TapBoosterCoef() const {
+    switch (_gpcBooster) {
+        case 0:
+            return Config::TAP_BOOSTER_COEF;
+        case 1:
+            return Config::TAP_SUPERBOOSTER_COEF;
+        default:
+            return 1;
+    }
 }
 
 double Save::GPCwithBuffAt(int santaLevel) const {

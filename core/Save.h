@@ -53,6 +53,8 @@ public:
     void SetGPS(double gps) { _gps = gps; }
     double SantaClick() const;
     double GPCwithBuff() const;
+    // The tap booster's factor on gold per tap: 1 when none runs.
+    int TapBoosterCoef() const;
     // Gold per tap with the buffs as they stand, were Santa at `santaLevel`: what an upgrade would give.
     double GPCwithBuffAt(int santaLevel) const;
     double SantaCost() const;
@@ -77,10 +79,15 @@ public:
     engine::Event<> savingAll;
     engine::Event<> giftPricesChanged;
     engine::Event<> restartRequested;
+    // The intro's card set has closed (its end, its skip): the tutorial's entry check runs next. The
+    // story raises it; the clock's tutorial check listens.
+    engine::Event<> introEnded;
 
     int SantaLevel = 0;
     int _getManaSec = 0;
     int _gpcBooster = -1;
+    // 2 while the gift-price booster runs with enough time left, else 1; SetAlbaTick applies it.
+    float giftPriceBoosterCoef = 1.0f;
     int _gpcSec = 0;
     int _clickMissionBooster = -1;
     int _clickMissionSec = 0;

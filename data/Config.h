@@ -23,6 +23,9 @@ public:
     static constexpr std::string_view TIME_FORMAT = "yyyy/MM/dd HH:mm:ss";
     static constexpr int CLICKMISSION_BOOSTER_COEF = 5;
     static constexpr int CLICKMISSION_SUPERBOOSTER_COEF = 10;
+    // Gold per tap while the quick menu's tap booster runs, as its labels say.
+    static constexpr int TAP_BOOSTER_COEF = 3;
+    static constexpr int TAP_SUPERBOOSTER_COEF = 10;
 
     // Item counts of the shops; the reindeer shop has no content lock, the others one each.
     static constexpr int DEER_CNT = 7;

@@ -23,7 +23,7 @@
 
 double Click::GPC() const {
     const Save* save = Save::Instance();
-    const double stored = save != nullptr ? save->GPC() : 0.0;
+    const double stored = save != nullptr ? save->GPC() * save->TapBoosterCoef() : 0.0;
     return fever != nullptr ? fever->FeverCoefficient() * stored : stored;
 }
 
@@ -120,7 +120,7 @@ void Click::AutoClicked() {
     if (save == nullptr) {
         return;
     }
-    save->AddTeddy(save->GPC(), false);
+    save->AddTeddy(save->GPC() * save->TapBoosterCoef(), false);
     if (clickMission != nullptr) {
         clickMission->Clicked();
     }

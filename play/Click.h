@@ -29,13 +29,13 @@ public:
     static constexpr std::string_view WON_PER_CLICK_TERM = "Won/Click";
     static constexpr std::string_view TOTAL_EARNED_TERM = "AssetTotalEarnedPrice";
 
-    // Gold of one manual tap now: the stored gold per tap times the fever factor.
+    // Gold of one manual tap now: the stored gold per tap times the tap booster's and the fever's factors.
     double GPC() const;
 
     // Once per game start, after the game state has loaded and the gold per tap is set.
     void Init();
     void Clicked(engine::Vec2 pos);
-    // One tap of the auto-click booster: the stored gold per tap, no fever.
+    // One tap of the auto-click booster: the stored gold per tap times the tap booster's factor, no fever.
     void AutoClicked();
     void UpdateScreen();
     // Shows the mission card once the first worker is hired, drawing its first mission; hides it before.

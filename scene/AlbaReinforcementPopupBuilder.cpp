@@ -30,6 +30,16 @@ constexpr float STAR_SPACING = 64.0f;
 constexpr Vec2 PAGE_BUTTON_SIZE{90.0f, 160.0f};
 constexpr std::string_view HIRE_TERM = "Employ";
 constexpr std::string_view UPGRADE_TERM = "Upgrade";
+constexpr std::string_view AUTO_SELL_TERM = "AutoSell";
+constexpr std::string_view AUTO_SELL_LOCK_TERM = "AutoSellLock";
+constexpr std::string_view AD_HOURS_TERM = "AutoSellAdHours";
+// The auto-sell band between the header and the rows.
+constexpr Vec2 AUTO_SELL_SIZE{1140.0f, 86.0f};
+constexpr float AUTO_SELL_Y = 182.0f;
+constexpr Vec2 OFFER_SIZE{190.0f, 76.0f};
+constexpr float OFFER_SPACING = 200.0f;
+// Opaque: the offers under it must not show through.
+constexpr engine::Color AUTO_SELL_LOCK_TINT{LOCK_TINT.r, LOCK_TINT.g, LOCK_TINT.b, 1.0f};
 
 engine::Text* LeftText(Runtime& runtime, std::string_view name, GameObject* parent, Vec2 position, Vec2 size,
                        int fontSize) {
@@ -159,6 +169,57 @@ void BuildLock(Runtime& runtime, GameObject* dialog, Popup& popup) {
     popup._albaLock = lock;
 }
 
+// One way to buy auto-selling: its currency's icon and what it costs or gives.
+GameObject* BuildOffer(Runtime& runtime, GameObject* group, float x, std::string_view name,
+                       std::string_view icon, engine::Text* (*label)(GameObject*), void (Popup::*click)(),
+                       Popup& popup) {
+    engine::Button* button = AddButton(runtime, name, group, {x, 0.0f}, OFFER_SIZE, "button", NEUTRAL_TINT);
+    GameObject* image =
+        Node(runtime, "img_icon", &button->Owner(), {0.0f, 0.5f}, {40.0f, 0.0f}, {56.0f, 56.0f});
+    AddImage(image, icon, engine::Color::White(), false)->preserveAspect = true;
+    GameObject* text = Node(runtime, "Text", &button->Owner(), {0.0f, 0.5f}, {120.0f, 0.0f}, {120.0f, 60.0f});
+    label(text)->bold = true;
+    button->onClick.AddListener([&popup, click] { (popup.*click)(); });
+    return &button->Owner();
+}
+
+void BuildAutoSell(Runtime& runtime, GameObject* dialog, Popup& popup) {
+    GameObject* band = Node(runtime, "_autoSell", dialog, CENTER, {0.0f, AUTO_SELL_Y}, AUTO_SELL_SIZE);
+    AddImage(band, "panel", engine::Color::White(), false);
+    GameObject* title =
+        Node(runtime, "txt_autoSellTitle", band, {0.0f, 0.5f}, {0.0f, 0.5f}, {20.0f, 14.0f}, {380.0f, 44.0f});
+    ShrinkToFit(TermText(title, AUTO_SELL_TERM, 30, TEXT_DARK, engine::eTextAnchor::MiddleLeft))->bold = true;
+    GameObject* time = Node(runtime, "txt_autoSellRemainedTime", band, {0.0f, 0.5f}, {0.0f, 0.5f},
+                            {20.0f, -22.0f}, {480.0f, 40.0f});
+    popup.txt_autoSellRemainedTime =
+        ShrinkToLine(AddText(time, "", 28, TEXT_DARK, engine::eTextAnchor::MiddleLeft));
+
+    GameObject* group = Node(runtime, "_autoSellBtnsParent", band, {1.0f, 0.5f}, {-320.0f, 0.0f},
+                             {3.0f * OFFER_SPACING, AUTO_SELL_SIZE.y});
+    popup._autoSellBtnsParent = group;
+    popup._autoSellWithAdsBtn = BuildOffer(
+        runtime, group, -OFFER_SPACING, "_autoSellWithAdsBtn", "icon_ads",
+        [](GameObject* text) { return TermText(text, AD_HOURS_TERM, 30, TEXT_DARK); },
+        &Popup::OnClickAutoSellWithAds, popup);
+    popup._autoSellWithMana = BuildOffer(
+        runtime, group, 0.0f, "_autoSellWithMana", "icon_mana",
+        [](GameObject* text) { return AddText(text, "1", 34, TEXT_DARK); }, &Popup::OnClickAutoSellWithMana,
+        popup);
+    popup._autoSellWithGoldenMana = BuildOffer(
+        runtime, group, OFFER_SPACING, "_autoSellWithGoldenMana", "icon_goldenmana",
+        [](GameObject* text) { return AddText(text, "1", 34, TEXT_DARK); },
+        &Popup::OnClickAutoSellWithGoldenMana, popup);
+
+    // Covers the band below the auto-sell level; it catches the touches meant for the offers.
+    GameObject* lock = Stretched(runtime, "_autoSellLock", band);
+    AddImage(lock, "panel_dark", AUTO_SELL_LOCK_TINT, true);
+    GameObject* lockIcon = Node(runtime, "img_lock", lock, {0.0f, 0.5f}, {60.0f, 0.0f}, {60.0f, 60.0f});
+    AddImage(lockIcon, "icon_lock", engine::Color::White(), false)->preserveAspect = true;
+    GameObject* lockText = Node(runtime, "Text", lock, CENTER, {40.0f, 0.0f}, {900.0f, 60.0f});
+    ShrinkToFit(TermText(lockText, AUTO_SELL_LOCK_TERM, 32, TEXT_LIGHT))->bold = true;
+    popup._autoSellLock = lock;
+}
+
 void BuildPaging(Runtime& runtime, GameObject* dialog, Popup& popup) {
     const float x = PANEL_SIZE.x * 0.5f - PAGE_BUTTON_SIZE.x * 0.5f - 10.0f;
     popup.btn_prevAlba =
@@ -181,6 +242,7 @@ void BuildAlbaReinforcementPopup(Runtime& runtime, Popups& popups) {
     BuildRow(runtime, dialog, *popup, FIRST_ROW_Y - ROW_SPACING, MAKE_GIFT_ROW);
     BuildRow(runtime, dialog, *popup, FIRST_ROW_Y - 2.0f * ROW_SPACING, KEEP_GIFT_ROW);
     BuildLock(runtime, dialog, *popup);
+    BuildAutoSell(runtime, dialog, *popup);
     BuildPaging(runtime, dialog, *popup);
     AddCloseButton(runtime, dialog, PANEL_SIZE);
     popups._albaReinforcementPopup = dialog;

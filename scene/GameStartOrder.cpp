@@ -5,9 +5,12 @@
 #include "core/SaveKey.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/Preferences.h"
+#include "play/CoroutineProcessManager.h"
+#include "play/QuickMenu.h"
 #include "ui/ParticleManager.h"
 #include "ui/Popups.h"
 #include "ui/UIManager.h"
+#include "world/AlbaAutoSellTimers.h"
 #include "world/WorldManager.h"
 #include "world/WorldUIManager.h"
 
@@ -35,9 +38,27 @@ void ScheduleMidnightRefresh() {
     }
 }
 
+// The quick menu's tap booster timer hidden, then the timed boosters and auto-sells resumed from their
+// stored end times, before the world and the prices that read their factors.
+void StartBoosters() {
+    if (const UIManager* ui = UIManager::Instance(); ui != nullptr && ui->_quickMenu != nullptr) {
+        ui->_quickMenu->Init();
+    }
+    if (CoroutineProcessManager* boosters = CoroutineProcessManager::Instance()) {
+        boosters->OnStartProcess();
+    }
+}
+
 void InitParticles() {
     if (ParticleManager* particles = ParticleManager::Instance()) {
         particles->Init();
+    }
+}
+
+// Before the world: a gauge reads its worker's countdown when its figure comes up.
+void StartAutoSellTimers() {
+    if (AlbaAutoSellTimers* timers = AlbaAutoSellTimers::Instance()) {
+        timers->OnStartProcess();
     }
 }
 
@@ -109,7 +130,9 @@ TimeManager::StartOrder GameStartOrder() {
             {
                 ScheduleMidnightRefresh,
                 InitParticles,
-                // The boosters come here: the timed boosters and auto-sells resume from their end times.
+                // The boosters come here: the timed boosters resume from their end times.
+                StartAutoSellTimers,
+                StartBoosters,
                 InitWorld,
                 // The prices before the UI root: its read-outs start refreshing as it comes up, and must
                 // never show a tap worth nothing.

@@ -27,7 +27,6 @@ GameObject* Placeholder(Runtime& runtime, Popups& popups, std::string_view name,
 }  // namespace
 
 void BuildLaterPopups(Runtime& runtime, Popups& popups) {
-    popups._achievementPopup = Placeholder(runtime, popups, "_achievementPopup", true);
     popups._explanationPopup = Placeholder(runtime, popups, "_explanationPopup", false);
     popups._cloudSavePopup = Placeholder(runtime, popups, "_cloudSavePopup", false);
 }

@@ -12,7 +12,9 @@
 #include "platform/engine/Text.h"
 #include "play/SantaReinforcement.h"
 #include "scene/AlbaBuyBuilder.h"
+#include "scene/CardGalleryBuilder.h"
 #include "scene/Layout.h"
+#include "scene/QuickMenuBuilder.h"
 #include "scene/ShopsBuilder.h"
 #include "screens/AlbaBuy.h"
 #include "screens/CheckMenuBtnLock.h"
@@ -256,6 +258,7 @@ PanelMenu* BuildPanelMenu(Runtime& runtime, GameObject* root, MainMenu& mainMenu
     ui_layout::Clickable(close)->onClick.AddListener([&mainMenu] { mainMenu.OnClickMenuOnOff(); });
     // Last, so that a shop covers the menu's close button; each shop has its own.
     BuildShops(runtime, panel, *panelMenu);
+    BuildCardGallery(runtime, panel, *panelMenu);
     return panelMenu;
 }
 
@@ -292,16 +295,6 @@ void BuildMenuCanvas(Runtime& runtime) {
     mainMenu->_panelMenu = BuildPanelMenu(runtime, root, *mainMenu);
 }
 
-// The boosters of the quick menu arrive later; their area on the right of the tap screen is kept free.
-void BuildQuickMenuArea(Runtime& runtime) {
-    GameObject* ui = runtime.Find("UI");
-    if (ui == nullptr) {
-        return;
-    }
-    GameObject* area = Node(runtime, "QuickMenu", ui, {1.0f, 0.5f}, {-130.0f, 80.0f}, {220.0f, 600.0f});
-    area->SetAsFirstSibling();
-}
-
 }  // namespace
 
 void BuildMainMenu(engine::Runtime& runtime) {
@@ -309,5 +302,5 @@ void BuildMainMenu(engine::Runtime& runtime) {
     if (MainMenuUI::Instance() == nullptr) {
         BuildMenuCanvas(runtime);
     }
-    BuildQuickMenuArea(runtime);
+    BuildQuickMenu(runtime);
 }

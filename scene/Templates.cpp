@@ -64,6 +64,7 @@ void RegisterTemplates(engine::Runtime& runtime) {
     resources.Register(std::string(PrefebList::FOLDER) + std::string(PrefebList::Restart), BuildRestart);
     resources.Register(std::string(PrefebList::FOLDER) + std::string(PrefebList::CardMessage),
                        BuildCardMessage);
+    RegisterCardPages(resources);
     RegisterEffect(runtime, PARTICLE_COIN_TEMPLATE, COIN);
     RegisterEffect(runtime, PARTICLE_TOUCH_EFFECT_TEMPLATE, TOUCH_EFFECT);
     RegisterEffect(runtime, PARTICLE_SMOKE_TEMPLATE, SMOKE);

@@ -10,6 +10,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Runtime.h"
+#include "scene/AchievementPopupBuilder.h"
 #include "scene/AdsCheckPopupBuilder.h"
 #include "scene/AlbaReinforcementPopupBuilder.h"
 #include "scene/AttendancePopupBuilder.h"
@@ -149,6 +150,7 @@ Popups* BuildPopups(Runtime& runtime, GameObject* ui) {
     BuildLaterPopups(runtime, *popups);
     BuildGetManaPopup(runtime, *popups);
     BuildAttendancePopup(runtime, *popups);
+    BuildAchievementPopup(runtime, *popups);
     BuildAlbaReinforcementPopup(runtime, *popups);
     BuildBuffBoard(runtime, *popups);
     BuildAlba20Msg(runtime, *popups);
@@ -191,6 +193,7 @@ void BuildUiManager(Runtime& runtime, GameObject* ui) {
     manager->txt_mana = BuildReadout(runtime, ui, "ManaPanel", "img_mana", "icon_mana", "txt_mana", MANA_X);
     manager->txt_goldenMana = BuildReadout(runtime, ui, "GoldenManaPanel", "img_goldenMana",
                                            "icon_goldenmana", "txt_goldenMana", GOLDEN_MANA_X);
+    BuildAchievementButton(runtime, ui);
     manager->_popups = BuildPopups(runtime, ui);
     manager->_uiParticleParent = Stretched(runtime, "_uiParticleParent", ui);
     manager->_loadingBlind = BuildLoadingCover(runtime, ui);

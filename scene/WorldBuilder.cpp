@@ -1,5 +1,6 @@
 #include "scene/WorldBuilder.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -223,10 +224,26 @@ constexpr Vec3 SANTA_POS{0.0f, ALBA_FRONT_Y - (ALBA_SIZE.y - SANTA_SIZE.y) * 0.5
 constexpr Vec2 HAPPINESS_OFFSET{0.62f, -0.55f};
 constexpr Vec2 HAPPINESS_SIZE{0.6f, 0.6f};
 // Large enough to hit with a finger.
-constexpr Vec2 GIFT_SIZE{0.7f, 0.7f};
-// One gauge for each worker; the gauges stand over the figures on the world canvas.
+constexpr Vec2 GIFT_SIZE{0.55f, 0.55f};
+// The two ranks stand so close that a worker's only free room is its own body at mid-height: the other
+// rank's heads and feet, the neighbours, Santa and the happiness items take the rest. So the gauge stands
+// on the worker's body below the face with its count above it, and the gift waits at the hand on the
+// side with more room.
+// Beside the hand and a little up, clear of the happiness item below it and of the neighbour's gift even
+// at the top of its pulse.
+constexpr Vec2 GIFT_BESIDE{0.42f, 0.2f};
+constexpr Vec2 GIFT_GAGE_OFFSET{0.0f, -0.4f};
+// One gauge for each worker, on the world canvas (100 canvas units to a world unit).
 constexpr int GIFT_GAGE_CNT = AlbaConfig::ALBA_CNT;
-constexpr Vec2 GIFT_GAGE_SIZE{96.0f, 96.0f};
+constexpr float CANVAS_PER_UNIT = 100.0f;
+constexpr Vec2 GIFT_GAGE_SIZE{44.0f, 44.0f};
+constexpr Vec2 GIFT_COUNT_SIZE{60.0f, 24.0f};
+constexpr Vec2 GIFT_COUNT_POSITION{0.0f, GIFT_GAGE_SIZE.y * 0.5f + GIFT_COUNT_SIZE.y * 0.5f + 2.0f};
+// The tap marker sits on the gauge's upper corner, inside the worker's outline.
+constexpr Vec2 CLICK_ICON_SIZE{26.0f, 26.0f};
+constexpr Vec2 CLICK_ICON_POSITION{20.0f, 18.0f};
+constexpr float COIN_POPUP_RISE_FROM = 40.0f;
+constexpr float COIN_POPUP_RISE = 50.0f;
 constexpr float COIN_POPUP_SECONDS = 0.9f;
 constexpr std::string_view GIFT_GAGE_BACK_SPRITE = "button_round";
 
@@ -312,7 +329,7 @@ GameObject* BuildSpeechBalloon(Runtime& runtime, GameObject* parent) {
 void BuildWorldCanvas(Runtime& runtime, GameObject* world) {
     GameObject* canvasObject = runtime.CreateObject("WorldCanvas", world);
     auto* rect = canvasObject->AddComponent<engine::RectTransform>();
-    constexpr float unitsPerPixel = 0.01f;
+    constexpr float unitsPerPixel = 1.0f / CANVAS_PER_UNIT;
     rect->sizeDelta = {BACKGROUND_SIZE.x / unitsPerPixel, BACKGROUND_SIZE.y / unitsPerPixel};
     auto* canvas = canvasObject->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::eRenderMode::WorldSpace;
@@ -347,7 +364,7 @@ engine::Animator* AddCoinPopupAnimation(GameObject* popup) {
         const float grow = t < 0.2f ? t / 0.2f : 1.0f;
         object.GetTransform().localScale = {grow, grow, 1.0f};
         if (auto* rect = object.GetComponent<engine::RectTransform>()) {
-            rect->anchoredPosition = {0.0f, 90.0f + 60.0f * t};
+            rect->anchoredPosition = {0.0f, COIN_POPUP_RISE_FROM + COIN_POPUP_RISE * t};
         }
     };
     animator->AddState(std::string(GiftGage::SHOW_TRIGGER), std::move(show));
@@ -366,26 +383,26 @@ GameObject* BuildGiftGage(Runtime& runtime, GameObject* parent) {
     gage->img_fill->type = engine::eImageType::Filled;
     gage->img_fill->fillMethod = engine::eFillMethod::Radial360;
     gage->img_fill->fillAmount = 0.0f;
-    GameObject* count = ui_layout::Node(runtime, "txt_collectableGiftCnt", root, {0.5f, 0.0f}, {0.0f, -16.0f},
-                                        {170.0f, 38.0f});
+    GameObject* count = ui_layout::Node(runtime, "txt_collectableGiftCnt", root, ui_layout::CENTER,
+                                        GIFT_COUNT_POSITION, GIFT_COUNT_SIZE);
     ui_layout::AddImage(count, "panel_dark", ui_layout::READOUT_TINT, false);
-    gage->txt_collectableGiftCnt =
-        ui_layout::AddText(ui_layout::Stretched(runtime, "Text", count), "", 24, ui_layout::TEXT_LIGHT);
+    gage->txt_collectableGiftCnt = ui_layout::ShrinkToLine(
+        ui_layout::AddText(ui_layout::Stretched(runtime, "Text", count), "", 20, ui_layout::TEXT_LIGHT));
     gage->txt_collectableGiftCnt->bold = true;
 
     GameObject* icon =
-        ui_layout::Node(runtime, "clickIcon", root, {1.0f, 1.0f}, {0.0f, 0.0f}, {80.0f, 80.0f});
+        ui_layout::Node(runtime, "clickIcon", root, ui_layout::CENTER, CLICK_ICON_POSITION, CLICK_ICON_SIZE);
     ui_layout::AddImage(icon, "finger_hint", engine::Color::White(), false)->preserveAspect = true;
     icon->SetActive(false);
     gage->clickIcon = icon;
 
-    GameObject* popup =
-        ui_layout::Node(runtime, "coinPopup", root, ui_layout::CENTER, {0.0f, 90.0f}, {320.0f, 70.0f});
+    GameObject* popup = ui_layout::Node(runtime, "coinPopup", root, ui_layout::CENTER,
+                                        {0.0f, COIN_POPUP_RISE_FROM}, {200.0f, 44.0f});
     GameObject* coin =
-        ui_layout::Node(runtime, "img_coin", popup, {0.0f, 0.5f}, {30.0f, 0.0f}, {60.0f, 60.0f});
+        ui_layout::Node(runtime, "img_coin", popup, {0.0f, 0.5f}, {20.0f, 0.0f}, {38.0f, 38.0f});
     ui_layout::AddImage(coin, "coin", engine::Color::White(), false);
     gage->txt_gold =
-        ui_layout::AddText(ui_layout::Stretched(runtime, "txt_gold", popup), "", 38, ui_layout::TEXT_GOLD);
+        ui_layout::AddText(ui_layout::Stretched(runtime, "txt_gold", popup), "", 26, ui_layout::TEXT_GOLD);
     gage->txt_gold->bold = true;
     gage->anim_coin = AddCoinPopupAnimation(popup);
     return root;
@@ -419,6 +436,34 @@ GameObject* BuildLevelDecoration(Runtime& runtime, std::string_view name, GameOb
     return decoration;
 }
 
+// The free width beside worker `index` towards `side` (+1 right, -1 left): to the nearest figure of its
+// rank, Santa included in the front one.
+float RoomBeside(int index, float side) {
+    const Vec2 at = ALBA_POS[static_cast<size_t>(index)];
+    float room = BACKGROUND_SIZE.x;
+    const auto narrow = [&](float x, float halfWidth) {
+        const float gap = (x - at.x) * side;
+        if (gap > 0.0f) {
+            room = std::min(room, gap - halfWidth - ALBA_SIZE.x * 0.5f);
+        }
+    };
+    for (const Vec2& other : ALBA_POS) {
+        if (other.y == at.y) {
+            narrow(other.x, ALBA_SIZE.x * 0.5f);
+        }
+    }
+    if (at.y == ALBA_FRONT_Y) {
+        narrow(SANTA_POS.x, SANTA_SIZE.x * 0.5f);
+    }
+    return room;
+}
+
+float GiftSide(int index) {
+    // Equal room, as the evenly spaced workers have, keeps the gift on the left.
+    constexpr float SAME = 0.01f;
+    return RoomBeside(index, 1.0f) > RoomBeside(index, -1.0f) + SAME ? 1.0f : -1.0f;
+}
+
 WorldAlba* BuildAlba(Runtime& runtime, GameObject* group, int index) {
     const Vec2 place = ALBA_POS[static_cast<size_t>(index)];
     GameObject* figure = Child(runtime, Numbered("Alba", index), group, {place.x, place.y});
@@ -431,10 +476,9 @@ WorldAlba* BuildAlba(Runtime& runtime, GameObject* group, int index) {
     const bool opensRight = SpeechBalloon::PointsLeft(index);
     WorldAlba* alba = AddAlbaAnchors(runtime, figure, ALBA_SIZE, opensRight ? 1.0f : -1.0f);
     const float top = ALBA_SIZE.y * 0.5f;
-    // Above the head, clear of the face.
-    alba->SetGiftGagePos(Child(runtime, "trs_giftGagePos", figure, {0.0f, top + 0.55f}));
-    // The gift waits beside the worker; the gift gauge shows it once gifts are made.
-    GameObject* gift = Child(runtime, "giftObj", figure, {-0.6f, -top + 0.3f});
+    alba->SetGiftGagePos(Child(runtime, "trs_giftGagePos", figure, {GIFT_GAGE_OFFSET.x, GIFT_GAGE_OFFSET.y}));
+    // The gift gauge shows the gift once gifts are made.
+    GameObject* gift = Child(runtime, "giftObj", figure, {GIFT_BESIDE.x * GiftSide(index), GIFT_BESIDE.y});
     gift->SetActive(false);
     AddSprite(gift, "gift", GIFT_SIZE, order + GIFT_ABOVE_ALBA);
     alba->SetGiftObj(gift->AddComponent<GiftObj>());

@@ -1,11 +1,14 @@
 #include "screens/AlbaReinforcementPopup.h"
 
+#include <cstdio>
 #include <string>
 
+#include "ads/AdManager.h"
 #include "core/ConvertUnit.h"
 #include "core/GameServices.h"
 #include "core/Save.h"
 #include "core/Util.h"
+#include "data/CardList.h"
 #include "economy/AlbaData.h"
 #include "economy/Trade.h"
 #include "platform/engine/Button.h"
@@ -29,6 +32,8 @@
 #include "ui/SoundManager.h"
 #include "ui/SpriteManager.h"
 #include "ui/UIManager.h"
+#include "world/AlbaAutoSellTimers.h"
+#include "world/GiftGage.h"
 #include "world/WorldAlba.h"
 #include "world/WorldAlbas.h"
 #include "world/WorldManager.h"
@@ -91,6 +96,35 @@ std::string Count(int count) {
     return std::to_string(count) + Term(AlbaReinforcementPopup::COUNT_TERM);
 }
 
+GiftGage* GageOf(int index) {
+    WorldAlba* figure = WorldFigure(index);
+    return figure != nullptr ? figure->Gage() : nullptr;
+}
+
+AlbaAutoSellTimers::Span AutoSellLeft(int index) {
+    const AlbaAutoSellTimers* timers = AlbaAutoSellTimers::Instance();
+    return timers != nullptr ? timers->RemainedTime(index) : AlbaAutoSellTimers::Span{0};
+}
+
+Popups* PopupsOfUi() {
+    UIManager* ui = UIManager::Instance();
+    return ui != nullptr ? ui->_popups : nullptr;
+}
+
+// hh:mm:ss of what is left, then the cap.
+std::string RemainedTimeText(AlbaAutoSellTimers::Span left) {
+    using namespace std::chrono;
+    const auto h = duration_cast<hours>(left);
+    const auto m = duration_cast<minutes>(left - h);
+    const auto sec = left - h - m;
+    char clock[16];
+    std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", static_cast<int>(h.count() % 24),
+                  static_cast<int>(m.count()), static_cast<int>(sec.count()));
+    const auto cap = duration_cast<hours>(AlbaAutoSellTimers::MAX_TIME).count();
+    return std::string(clock) + "   (max " +
+           TermText::WithValue(AlbaReinforcementPopup::HOUR_TERM, std::to_string(cap)) + ")";
+}
+
 }  // namespace
 
 void AlbaReinforcementPopup::Init(AlbaData& data) {
@@ -106,6 +140,16 @@ void AlbaReinforcementPopup::Init(AlbaData& data) {
     }
     UpdateUI();
     UpdateSlotUI();
+    StopProcess(cor_autoSellTimerProcess);
+    if (data.Level() < GiftGage::AutoSellLevel()) {
+        SetActive(_autoSellLock, true);
+    }
+    if (AutoSellLeft(data.Index()) > AlbaAutoSellTimers::Span{0}) {
+        cor_autoSellTimerProcess = StartProcess(AutoSellTimerProcess());
+    } else {
+        SetText(txt_autoSellRemainedTime, "");
+    }
+    CheckAutoSellBtnState();
 }
 
 void AlbaReinforcementPopup::OnEnable() {
@@ -167,6 +211,7 @@ void AlbaReinforcementPopup::UpdateUI() {
     }
     SetActive(_albaLock, false);
     SetText(txt_giftValue, Gold(alba.GetAlbaTickAddLv(0)) + " -> " + Red(Gold(alba.GetAlbaTickAddLv(1))));
+    SetActive(_autoSellLock, level < GiftGage::AutoSellLevel());
     SetText(txt_levelAchieveEvent,
             TermText::WithValue(MILESTONE_TERM, std::to_string(GetAlbaLevelAchieveStep(false))) + " : " +
                 GetTempText());
@@ -297,10 +342,14 @@ void AlbaReinforcementPopup::LevelEvent(int level) {
         SetAchievement(eAchievementConditionType::MakeGiftTotalLv, assets.MakeGiftTotalLevel());
         SetAchievement(eAchievementConditionType::KeepGiftTotalLv, assets.KeepGiftTotalLevel());
         _hold.Release();
-        ShowCard(HIRE_CARD_SET);
+        ShowCard(CardList::ALBA[static_cast<size_t>(index)]);
         // The mission card appears with the first worker, not only at the next start.
         if (UIManager* ui = UIManager::Instance(); index == 0 && ui != nullptr && ui->_click != nullptr) {
             ui->_click->CheckClickMission();
+        }
+    } else if (level == AlbaNames::Milestone(eAlbaLevelAchieveEvent::AvailablePurchase)) {
+        if (GiftGage* gage = GageOf(index)) {
+            gage->CheckAutoSellWhenLevelAchieveAutoSellLevel();
         }
     } else if (level == AlbaNames::Milestone(eAlbaLevelAchieveEvent::ClickBuff)) {
         if (UIManager* ui = UIManager::Instance(); ui != nullptr && ui->_popups != nullptr) {
@@ -310,7 +359,7 @@ void AlbaReinforcementPopup::LevelEvent(int level) {
         _save->SetGPC();
     } else if (level == AlbaNames::Milestone(eAlbaLevelAchieveEvent::OpenAlbaHappiness)) {
         if (ObjectManager* objects = ObjectManager::Instance()) {
-            objects->ShowCardMessage(std::string(GOMINS_CARD_SET) + std::to_string(index));
+            objects->ShowCardMessage(CardList::ALBA_GOMINS[static_cast<size_t>(index)]);
         }
         _hold.Release();
     } else if (level == AlbaNames::Milestone(eAlbaLevelAchieveEvent::OpenSubObj1) ||
@@ -330,7 +379,7 @@ void AlbaReinforcementPopup::ShowCard(std::string_view cardSet) {
     if (objects == nullptr) {
         return;
     }
-    const std::string set = std::string(cardSet) + std::to_string(_albaData->Index());
+    const std::string set(cardSet);
     objects->Invoke([objects, set] { objects->ShowCardMessage(set); }, CARD_DELAY_SECONDS);
 }
 
@@ -351,6 +400,10 @@ void AlbaReinforcementPopup::OnClickMakeGiftLevelUp(bool hold) {
                        _save->GetAssetData().MakeGiftTotalLevel());
     }
     UpdateUI();
+    // The gift being made already takes the new time.
+    if (GiftGage* gage = GageOf(alba.Index())) {
+        gage->SetTimeToMake();
+    }
     if (SoundManager* sound = SoundManager::Instance()) {
         sound->SoundPlay(eEffectSound::ButtonClick, false);
     }
@@ -457,6 +510,108 @@ void AlbaReinforcementPopup::MakeGiftLevelUpClicked() {
 }
 void AlbaReinforcementPopup::KeepGiftLevelUpClicked() {
     Clicked(&AlbaReinforcementPopup::OnClickKeepGiftLevelUp, &AlbaReinforcementPopup::CloseKeepGiftHold);
+}
+
+void AlbaReinforcementPopup::OfferStore(std::string_view shortageTerm) {
+    if (Popups* popups = PopupsOfUi()) {
+        popups->OpenFunctionCheckPopup(
+            [] {
+                if (Popups* again = PopupsOfUi()) {
+                    again->OpenStore();
+                }
+            },
+            Term(shortageTerm) + "\n" + Term(GO_TO_STORE_TERM));
+    }
+}
+
+// The reward may come after the player paged on: it goes to the worker the advertisement was for.
+void AlbaReinforcementPopup::OnClickAutoSellWithAds() {
+    AdManager* ads = AdManager::Instance();
+    if (_albaData == nullptr || ads == nullptr) {
+        return;
+    }
+    const int index = _albaData->Index();
+    ads->ShowAd(
+        _adGuard.Wrap([this, index] { AddAutoSellTimeTo(index, AlbaConfig::AUTOSELL_TIME_WITH_MANA); }),
+        eAdType::AutoSell);
+}
+
+void AlbaReinforcementPopup::OnClickAutoSellWithMana() {
+    if (_albaData == nullptr || _save == nullptr) {
+        return;
+    }
+    if (_save->Mana() <= 0) {
+        OfferStore(NOT_ENOUGH_MANA_TERM);
+        return;
+    }
+    _save->SubtractMana(1);
+    AddAutoSellTime(AlbaConfig::AUTOSELL_TIME_WITH_MANA);
+}
+
+void AlbaReinforcementPopup::OnClickAutoSellWithGoldenMana() {
+    if (_albaData == nullptr || _save == nullptr) {
+        return;
+    }
+    if (_save->GoldenMana() <= 0) {
+        OfferStore(NOT_ENOUGH_GOLDEN_MANA_TERM);
+        return;
+    }
+    _save->SubtractGoldenMana(1);
+    AddAutoSellTime(AlbaConfig::AUTOSELL_TIME_WITH_GOLDENMANA);
+}
+
+void AlbaReinforcementPopup::AddAutoSellTime(int minutes) {
+    if (_albaData != nullptr) {
+        AddAutoSellTimeTo(_albaData->Index(), minutes);
+    }
+}
+
+void AlbaReinforcementPopup::AddAutoSellTimeTo(int index, int minutes) {
+    AlbaAutoSellTimers* timers = AlbaAutoSellTimers::Instance();
+    if (timers == nullptr || _save == nullptr) {
+        return;
+    }
+    timers->AddTime(index, std::chrono::minutes(minutes));
+    if (_albaData != nullptr && _albaData->Index() == index && Owner().ActiveInHierarchy()) {
+        Init(_save->GetAssetData().Alba(index));
+    }
+    // Told from the restarted countdown, which has already counted its first second.
+    using namespace std::chrono;
+    const auto left = timers->RemainedTime(index);
+    const auto h = duration_cast<hours>(left);
+    const auto m = duration_cast<std::chrono::minutes>(left - h);
+    std::string text = TermText::Replace(Term(AUTO_SELL_ADDED_TERM), "@", std::to_string(h.count()));
+    if (Popups* popups = PopupsOfUi()) {
+        popups->ShowMessageBoard(TermText::Replace(std::move(text), "#", std::to_string(m.count())),
+                                 AUTO_SELL_MESSAGE_SECONDS);
+    }
+}
+
+void AlbaReinforcementPopup::CheckAutoSellBtnState() {
+    const AlbaAutoSellTimers::Span left =
+        _albaData != nullptr ? AutoSellLeft(_albaData->Index()) : AlbaAutoSellTimers::Span{0};
+    if (left >= GOLDEN_MANA_OFFER_BELOW) {
+        SetActive(_autoSellWithGoldenMana, false);
+        SetActive(_autoSellBtnsParent, left < AUTO_SELL_OFFER_BELOW);
+    } else {
+        SetActive(_autoSellWithGoldenMana, true);
+        SetActive(_autoSellBtnsParent, true);
+    }
+}
+
+engine::Process AlbaReinforcementPopup::AutoSellTimerProcess() {
+    while (true) {
+        const AlbaAutoSellTimers::Span left =
+            _albaData != nullptr ? AutoSellLeft(_albaData->Index()) : AlbaAutoSellTimers::Span{0};
+        if (left <= AlbaAutoSellTimers::Span{0}) {
+            SetText(txt_autoSellRemainedTime, "");
+            CheckAutoSellBtnState();
+            co_return;
+        }
+        SetText(txt_autoSellRemainedTime, RemainedTimeText(left));
+        CheckAutoSellBtnState();
+        co_await engine::WaitSeconds(TIMER_DISPLAY_SECONDS);
+    }
 }
 
 void AlbaReinforcementPopup::OnClickPrevAlba() {

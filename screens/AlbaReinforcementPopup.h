@@ -1,12 +1,15 @@
 // The worker popup: hires one worker and raises its three levels (gift price, gift-making speed, gift
 // storage) by tap or by holding, shows the six milestone stars with the next milestone, plays each
-// milestone's event, and pages to the previous or next worker.
+// milestone's event, sells the worker's auto-selling (an advertisement, Mana or GoldenMana) and pages to the
+// previous or next worker.
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <string>
 #include <string_view>
 
+#include "ads/RewardGuard.h"
 #include "data/AlbaConfig.h"
 #include "data/GameEnums.h"
 #include "platform/engine/Process.h"
@@ -32,8 +35,6 @@ public:
     static constexpr double CARD_DELAY_SECONDS = 1.0;
     static constexpr int GOLD_UNITS = 2;
     // Story card sets, by worker: shown when it is hired and at its happiness milestone.
-    static constexpr std::string_view HIRE_CARD_SET = "ALBA";
-    static constexpr std::string_view GOMINS_CARD_SET = "ALBA_GOMINS";
     static constexpr std::string_view GIFT_PRICE_TERM = "GiftPrice";
     static constexpr std::string_view MAKE_GIFT_TIME_TERM = "MakeGiftTime";
     static constexpr std::string_view SEC_TERM = "Sec";
@@ -43,6 +44,19 @@ public:
     static constexpr std::string_view MILESTONE_EVENT_TERM_PREFIX = "AlbaLevelAchieveEvent";
     static constexpr std::string_view COMPLETE_TERM = "Complete";
     static constexpr std::string_view MADE_GIFT_TERM = "MadeGiftCnt";
+    static constexpr std::string_view NOT_ENOUGH_MANA_TERM = "NonEnoughMana";
+    static constexpr std::string_view NOT_ENOUGH_GOLDEN_MANA_TERM = "NonEnoughGoldenMana";
+    static constexpr std::string_view GO_TO_STORE_TERM = "GotoStore?";
+    static constexpr std::string_view AUTO_SELL_ADDED_TERM = "AutoSellDes2";
+    static constexpr std::string_view HOUR_TERM = "@Hour";
+    static constexpr float AUTO_SELL_MESSAGE_SECONDS = 2.0f;
+    static constexpr double TIMER_DISPLAY_SECONDS = 1.0;
+    // From this much left only the advertisement and Mana are offered; from twice the Mana time, nothing.
+    static constexpr std::chrono::minutes GOLDEN_MANA_OFFER_BELOW{1};
+    static constexpr std::chrono::minutes AUTO_SELL_OFFER_BELOW{2 * AlbaConfig::AUTOSELL_TIME_WITH_MANA};
+
+    // The function check popup that offers the store when a currency runs short.
+    static void OfferStore(std::string_view shortageTerm);
 
     void Init(AlbaData& data) override;
     void UpdateUI();
@@ -63,6 +77,13 @@ public:
     void LevelUpClicked();
     void MakeGiftLevelUpClicked();
     void KeepGiftLevelUpClicked();
+    void OnClickAutoSellWithAds();
+    void OnClickAutoSellWithMana();
+    void OnClickAutoSellWithGoldenMana();
+    // Adds to the shown worker's auto-selling, at most six hours in all, and tells what is left.
+    void AddAutoSellTime(int minutes);
+    // Which of the three offers show for the time the worker has left.
+    void CheckAutoSellBtnState();
     void OnClickPrevAlba();
     void OnClickNextAlba();
     // The first milestone not reached: its index when `getIndex`, else its level; past all six, 6 or 150.
@@ -95,6 +116,12 @@ public:
     engine::Text* txt_levelAchieveEvent = nullptr;
     engine::Text* txt_madeGiftCnt = nullptr;
     std::array<AlbaReinforcementPopupMissionStar*, AlbaConfig::ALBA_LEVEL_ACHIEVE_EVENT_CNT> _missionStars{};
+    engine::Text* txt_autoSellRemainedTime = nullptr;
+    engine::GameObject* _autoSellBtnsParent = nullptr;
+    engine::GameObject* _autoSellLock = nullptr;
+    engine::GameObject* _autoSellWithAdsBtn = nullptr;
+    engine::GameObject* _autoSellWithMana = nullptr;
+    engine::GameObject* _autoSellWithGoldenMana = nullptr;
 
 protected:
     void OnEnable() override;
@@ -102,6 +129,8 @@ protected:
 
 private:
     engine::Process SlotRefreshProcess();
+    engine::Process AutoSellTimerProcess();
+    void AddAutoSellTimeTo(int index, int minutes);
     void UpdateMakeGiftRow();
     void UpdateKeepGiftRow();
     // The events of the level just reached.
@@ -125,4 +154,6 @@ private:
     SpriteManager* _sprMgr = nullptr;
     HoldRepeat _hold{*this, HOLD_DELAY_SECONDS, HOLD_REPEAT_SECONDS};
     engine::ProcessHandle _slotRefresh;
+    engine::ProcessHandle cor_autoSellTimerProcess;
+    RewardGuard _adGuard;
 };

@@ -1,12 +1,11 @@
 #include "screens/AssetItem.h"
 
-#include <cstdio>
-
 #include "core/ConvertUnit.h"
 #include "core/GameServices.h"
 #include "core/Save.h"
 #include "data/AlbaConfig.h"
 #include "data/AssetKinds.h"
+#include "data/CardList.h"
 #include "economy/AssetData.h"
 #include "economy/Trade.h"
 #include "platform/engine/GameObject.h"
@@ -38,12 +37,6 @@ int HappinessOpenLevel() {
         ToInt(eAlbaLevelAchieveEvent::OpenAlbaHappiness))];
 }
 
-std::string TwoDigits(int number) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", number);
-    return text;
-}
-
 void SetText(engine::Text* text, std::string_view value) {
     if (text != nullptr) {
         text->SetText(value);
@@ -57,21 +50,7 @@ std::string Labelled(std::string_view term, double gold, int unitCnt) {
 }  // namespace
 
 std::string AssetItem::CardSetName(eAssetType type, int index) {
-    const std::string number = TwoDigits(index + 1);
-    switch (type) {
-        case eAssetType::Deer:
-            return "SantaCards/SantaDeer/Deer" + number;
-        case eAssetType::TreeDeco:
-            return "SantaCards/SantaTreeDeco/TreeDeco" + number;
-        case eAssetType::Interior:
-            return "SantaCards/SantaInterior/Interior" + number;
-        case eAssetType::Factory:
-            return "SantaCards/SantaFactory/Factory" + number;
-        case eAssetType::Happiness:
-            return "SantaCards/AlbaHappy/AlbaHappy" + number;
-        default:
-            return {};
-    }
+    return CardList::AssetCard(type, index);
 }
 
 void AssetItem::Init(std::string_view icon, std::string_view nameTerm, eAssetType type, double price,

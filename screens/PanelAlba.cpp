@@ -102,3 +102,10 @@ void PanelAlba::OnClickSlot() {
     }
     popups->OpenAlbaReinforcementPopup(*_albaData);
 }
+
+void PanelAlba::SetAutoSellTag(bool active) {
+    if (_autoSellActiveTag != nullptr && _albaData != nullptr) {
+        _autoSellActiveTag->SetActive(
+            active && _albaData->Level() >= AlbaNames::Milestone(eAlbaLevelAchieveEvent::AvailablePurchase));
+    }
+}

@@ -29,6 +29,8 @@ public:
     void AlbaLevelCheck();
     // The gold covers any one of the three upgrades; maximum levels are not considered.
     bool AbleLevelUp() const;
+    // The tag shows while the worker sells by itself, which it can only from the auto-sell level.
+    void SetAutoSellTag(bool active);
     void OnClickSlot();
     // Locked while the previous worker is below the first milestone.
     bool IsLocked() const;
@@ -38,6 +40,7 @@ public:
     engine::Image* img_albaIcon = nullptr;
     engine::Text* txt_albaName = nullptr;
     engine::GameObject* _exclamationMark = nullptr;
+    engine::GameObject* _autoSellActiveTag = nullptr;
 
     engine::Color color_affordable;
     engine::Color color_standard;

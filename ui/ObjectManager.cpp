@@ -5,6 +5,7 @@
 #include "core/Save.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
+#include "ui/CardViewer.h"
 #include "ui/PrefebList.h"
 #include "ui/UIManager.h"
 
@@ -47,16 +48,23 @@ engine::GameObject* ObjectManager::ShowMessage(std::string_view code, engine::Ga
     return GetRuntime().GetResources().Instantiate(TemplatePath(code), target);
 }
 
-// The card viewer pages through a set stored below "Prefebs/Cards/"; a set that is not there (none are
-// until the story screens come) opens nothing rather than an empty viewer.
+// The card viewer pages through a set stored below "Prefebs/Cards/"; a set that is not there opens
+// nothing rather than an empty viewer.
 engine::GameObject* ObjectManager::ShowCardMessage(std::string_view cardSetName) {
     const std::string set =
         std::string(PrefebList::FOLDER) + std::string(PrefebList::CARDS_FOLDER) + std::string(cardSetName);
     GetRuntime().Log().Write("card message " + std::string(cardSetName));
     const engine::Resources& resources = GetRuntime().GetResources();
-    if (!resources.Has(set) && !resources.Has(set + "/01")) {
+    if (cardSetName.empty() || (!resources.Has(set) && !resources.Has(set + "/01"))) {
         GetRuntime().Log().Write("card set " + std::string(cardSetName) + " is missing");
         return nullptr;
     }
-    return ShowMessage(PrefebList::CardMessage);
+    engine::GameObject* message = ShowMessage(PrefebList::CardMessage);
+    if (message == nullptr) {
+        return nullptr;
+    }
+    if (CardViewer* viewer = message->GetComponent<CardViewer>()) {
+        viewer->Show(cardSetName);
+    }
+    return message;
 }

@@ -19,6 +19,7 @@
 #include "ui/ParticleManager.h"
 #include "ui/SoundManager.h"
 #include "ui/SpriteManager.h"
+#include "world/AlbaAutoSellTimers.h"
 #include "world/GiftObj.h"
 
 int GiftGage::NearlyFullCnt(const AlbaData& data) {
@@ -44,7 +45,10 @@ void GiftGage::Init(AlbaData& data, GiftObj* giftObj) {
     bCollectableGiftMax = false;
     SetGageSprite(false);
     _makeProcess = StartProcess(MakeGiftProcess());
-    // The auto-sell timers come with the boosters; until then a worker starts without auto-sell.
+    if (const AlbaAutoSellTimers* timers = AlbaAutoSellTimers::Instance();
+        timers != nullptr && timers->IsRemainedTime(data.Index())) {
+        SetAutoSell(true);
+    }
 }
 
 void GiftGage::SetTimeToMake() {

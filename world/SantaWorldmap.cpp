@@ -2,6 +2,7 @@
 
 #include "core/GameServices.h"
 #include "core/Save.h"
+#include "data/CardList.h"
 #include "data/Config.h"
 #include "platform/store/Preferences.h"
 #include "ui/ObjectManager.h"
@@ -43,6 +44,6 @@ void SantaWorldmap::OnClickPurchase(int index) {
 
 void SantaWorldmap::ChkEnding() {
     if (ObjectManager* objects = ObjectManager::Instance()) {
-        objects->ShowCardMessage(ENDING_CARD_SET);
+        objects->ShowCardMessage(CardList::ENDING);
     }
 }

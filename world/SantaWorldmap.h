@@ -11,8 +11,6 @@ class WorldMap;
 
 class SantaWorldmap : public AssetPanel {
 public:
-    static constexpr std::string_view ENDING_CARD_SET = "SantaCards/SantaEnding";
-
     // Scene set-up: the places in index order.
     void AddWorldMap(WorldMap* place) { _worldMaps.push_back(place); }
 

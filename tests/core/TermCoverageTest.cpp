@@ -78,6 +78,11 @@ std::set<std::string> TermsUsedByCode() {
             terms.insert(std::string(kind.name) + std::to_string(i));
         }
     }
+    // The achievement titles: one per ladder up to the hiring one, one for every purchase ladder, and
+    // the advertisement ladder's.
+    for (int ladder : {0, 1, 2, 3, 4, 5, 6, 7, 13}) {
+        terms.insert("Achievement" + std::to_string(ladder));
+    }
     return terms;
 }
 

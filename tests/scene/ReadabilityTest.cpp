@@ -301,6 +301,21 @@ protected:
         RunSeconds(0.5);
     }
 
+    // From the Santa panel: the gallery of a late game, every card earned.
+    void ShowStoryGallery() {
+        UIManager::Instance()->_popups->_popupMgr->PopupClean();
+        OpenMenu();
+        Click("MainMenuUI/PanelMenu/MenuBtns/_lockToBtnsParentDuringtutorial/btn_card");
+        RunSeconds(0.5);
+    }
+    // The achievement popup over a clean stack, with claims waiting.
+    void ShowAchievements() {
+        UIManager::Instance()->_popups->_popupMgr->PopupClean();
+        RunSeconds(0.5);
+        Click("UI/btn_achievement");
+        RunSeconds(0.5);
+    }
+
     TempDir dir;
     std::unique_ptr<services::JsonLocalization> terms;
     SpriteColours sprites;
@@ -313,6 +328,10 @@ TEST_P(ReadabilityTest, EveryTextFitsItsBoxAtItsLargestValue) {
     Click("MainMenuUI/PanelMenu/MenuBtns/btn_santa");
     RunSeconds(0.5);
     ExpectEveryTextFits("Santa panel");
+    ShowStoryGallery();
+    ExpectEveryTextFits("story gallery");
+    ShowAchievements();
+    ExpectEveryTextFits("achievements");
 }
 
 TEST_P(ReadabilityTest, EveryTextColourStandsOutFromWhatIsBehindIt) {
@@ -322,6 +341,10 @@ TEST_P(ReadabilityTest, EveryTextColourStandsOutFromWhatIsBehindIt) {
     Click("MainMenuUI/PanelMenu/MenuBtns/btn_santa");
     RunSeconds(0.5);
     ExpectEveryTextStandsOut("Santa panel");
+    ShowStoryGallery();
+    ExpectEveryTextStandsOut("story gallery");
+    ShowAchievements();
+    ExpectEveryTextStandsOut("achievements");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ReadabilityTest, ::testing::ValuesIn(CASES));

@@ -13,6 +13,7 @@
 #include "play/PlayScreenFixture.h"
 #include "screens/AssetBuy.h"
 #include "screens/AssetItem.h"
+#include "story/CardMessage.h"
 #include "ui/AssetPanel.h"
 #include "ui/FunctionCheckPopup.h"
 
@@ -181,7 +182,10 @@ TEST_F(AssetShopTest, AFirstPurchaseHasItsEffectsOnceEver) {
     RunSeconds(0.2);
     EXPECT_EQ(CountLog(card), 1);
     EXPECT_EQ(analytics.Events(), (std::vector<std::string>{"Asset_Purchase_TreeDeco_0"}));
-    EXPECT_EQ(CountLog("card set " + AssetItem::CardSetName(eAssetType::TreeDeco, 0) + " is missing"), 1);
+    engine::GameObject* viewer = runtime->Find("UI/CardMessage");
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->GetComponent<CardMessage>()->CardSetName(), "SantaCards/SantaTreeDeco/TreeDeco01");
+    Press("UI/CardMessage/bg/pageClicker");
     EXPECT_EQ(runtime->Find("UI/CardMessage"), nullptr);
 
     OpenShop(&PanelMenu::ShowTreeDeco);

@@ -68,14 +68,13 @@ TEST_F(MainMenuTest, WithAPanelOpenTheToggleClosesThePanelFirst) {
     EXPECT_TRUE(Shown(MENU_ON));
 }
 
-TEST_F(MainMenuTest, ButtonsOfScreensNotBuiltYetOpenNothing) {
+TEST_F(MainMenuTest, TheStoryButtonOpensTheGalleryOverTheMenu) {
     StartPlay();
     Press(MENU_ON);
-    for (const char* button : {"_lockToBtnsParentDuringtutorial/btn_card"}) {
-        Press(std::string(BUTTONS) + "/" + button);
-        EXPECT_EQ(popupMgr().popupsCount(), 1) << button;
-        EXPECT_TRUE(Shown(BUTTONS)) << button;
-    }
+    Press(std::string(BUTTONS) + "/_lockToBtnsParentDuringtutorial/btn_card");
+    EXPECT_EQ(popupMgr().popupsCount(), 2);
+    EXPECT_TRUE(Shown("MainMenuUI/PanelMenu/CardGallery"));
+    EXPECT_FALSE(Shown(BUTTONS));
 }
 
 TEST_F(MainMenuTest, TheOpenButtonIsMarkedWithinASecondOfTheGoldCoveringSomethingToBuy) {

@@ -46,14 +46,15 @@ TEST_F(ObjectManagerTest, AnUnknownTemplateSpawnsNothingAndSaysSo) {
 
 TEST_F(ObjectManagerTest, AMissingCardSetOpensNothingAndSaysSo) {
     log.clear();
-    EXPECT_EQ(objects().ShowCardMessage("SantaCards/SantaDeer/Deer01"), nullptr);
+    EXPECT_EQ(objects().ShowCardMessage("SantaCards/SantaDeer/Deer08"), nullptr)
+        << "there are seven reindeer";
     EXPECT_EQ(Find("UI/CardMessage"), nullptr);
-    EXPECT_EQ(CountLog("card set SantaCards/SantaDeer/Deer01 is missing"), 1);
+    EXPECT_EQ(CountLog("card set SantaCards/SantaDeer/Deer08 is missing"), 1);
 }
 
 TEST_F(ObjectManagerTest, TheCardMessageClosesItself) {
     objects().ShowCardMessage("Intro");
-    Click("UI/CardMessage/panel/btn_close");
+    Click("UI/CardMessage/bg/pageClicker");
     EXPECT_EQ(Find("UI/CardMessage"), nullptr);
 }
 

@@ -16,6 +16,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr Vec2 CENTER{640.0f, 360.0f};
+constexpr float PINCH_Y = 230.0f;
 
 TEST(PickingLimits, TheRangeWidensFromZoomedOutToZoomedInInProportion) {
     struct Case {
@@ -99,8 +100,9 @@ protected:
     // Two fingers `gap` pixels apart about the centre, held still past the touch delay, then spread by
     // `spreadPerFrame` pixels a frame (negative: closed).
     void Pinch(float gap, float spreadPerFrame, int frames) {
-        Vec2 left{CENTER.x - gap * 0.5f, CENTER.y};
-        Vec2 right{CENTER.x + gap * 0.5f, CENTER.y};
+        // Above the middle, where the fingers go down on the world and not on the quick menu on the right.
+        Vec2 left{CENTER.x - gap * 0.5f, PINCH_Y};
+        Vec2 right{CENTER.x + gap * 0.5f, PINCH_Y};
         In().TouchDown(0, left);
         In().TouchDown(1, right);
         Frames(8);

@@ -1,6 +1,7 @@
 // The town as the default camera shows it on every supported screen shape, late in the game: every
 // worker and every owned item lies inside the view, clear of the main screen's panels and buttons, and
-// each row of items starts nearest the middle, where the player's first purchase is easy to find.
+// each row of items starts nearest the middle, where the player's first purchase is easy to find. Each
+// worker's gauge, count and gift stay on that worker, covering no other figure.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "platform/engine/Text.h"
 #include "play/Click.h"
 #include "play/Fever.h"
+#include "world/GiftGage.h"
 #include "world/ShowMovePerformance.h"
 
 namespace {
@@ -86,6 +88,8 @@ protected:
         runtime->GetScreen() = {GetParam().width, GetParam().height};
         for (int i = 0; i < AlbaConfig::ALBA_CNT; ++i) {
             SetStoredLevel(i, 150);
+            // Nearly full: the gift, the count and the tap marker all show.
+            prefs.SetInt(SaveKey::Indexed(SaveKey::AlbaCollectableGiftCnt, i), 8);
         }
         for (eAssetType kind : ASSET_KINDS) {
             for (int i = 0; i < AssetData::ItemCount(kind); ++i) {
@@ -117,6 +121,70 @@ protected:
         const float w = sprite.size.x * std::abs(scale.x) * ppu;
         const float h = sprite.size.y * std::abs(scale.y) * ppu;
         return {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    }
+
+    // A shape and the worker it belongs to; -1 for Santa and the items.
+    struct OwnedShape {
+        int worker;
+        Shape shape;
+    };
+
+    std::vector<OwnedShape> SpritesOf(engine::GameObject& figure, int worker) {
+        std::vector<engine::SpriteRenderer*> sprites;
+        figure.GetComponentsInChildren(sprites);
+        std::vector<OwnedShape> shapes;
+        for (const engine::SpriteRenderer* sprite : sprites) {
+            const engine::Transform& t = sprite->GetTransform();
+            shapes.push_back(
+                {worker, {PathOf(sprite->Owner()), ScreenRect(*sprite, t.Position(), t.LossyScale())}});
+        }
+        return shapes;
+    }
+
+    // Every figure's pictures, tagged with the worker they belong to.
+    std::vector<OwnedShape> OwnedWorldShapes() {
+        std::vector<OwnedShape> shapes = SpritesOf(World().Santa()->Owner(), -1);
+        for (int i = 0; i < AlbaConfig::ALBA_CNT; ++i) {
+            for (OwnedShape& shape : SpritesOf(Alba(i)->Owner(), i)) {
+                shapes.push_back(std::move(shape));
+            }
+        }
+        for (eAssetType kind : ASSET_KINDS) {
+            for (int i = 0; i < World().GetWorldObjParent(kind)->Count(); ++i) {
+                for (OwnedShape& shape : SpritesOf(Figure(kind, i)->Owner(), -1)) {
+                    shapes.push_back(std::move(shape));
+                }
+            }
+        }
+        return shapes;
+    }
+
+    // What each worker's gauge shows on the world canvas: the dial, the count and the tap marker.
+    std::vector<OwnedShape> GaugeShapes() {
+        std::vector<GiftGage*> gages;
+        for (const auto& root : runtime->Roots()) {
+            root->GetComponentsInChildren(gages);
+        }
+        std::vector<OwnedShape> shapes;
+        for (GiftGage* gage : gages) {
+            if (!gage->Owner().ActiveInHierarchy() || gage->Data() == nullptr) {
+                continue;
+            }
+            std::vector<engine::Graphic*> graphics;
+            gage->Owner().GetComponentsInChildren(graphics);
+            for (const engine::Graphic* graphic : graphics) {
+                const auto* text = dynamic_cast<const engine::Text*>(graphic);
+                const bool empty = text != nullptr && text->GetText().empty();
+                const engine::Vec3 scale = graphic->GetTransform().LossyScale();
+                if (!graphic->Owner().ActiveInHierarchy() || graphic->color.a <= 0.0f || empty ||
+                    scale.x == 0.0f || scale.y == 0.0f) {
+                    continue;
+                }
+                shapes.push_back(
+                    {gage->Data()->Index(), {PathOf(graphic->Owner()), graphic->Rect()->ScreenRect()}});
+            }
+        }
+        return shapes;
     }
 
     // Every picture of every shown figure, its parts that come and go (gift, level decorations) included.
@@ -192,6 +260,40 @@ TEST_P(WorldLayoutTest, EveryFigureLiesInTheViewClearOfTheInterface) {
             EXPECT_FALSE(Overlap(figure.rect, panel.rect))
                 << figure.name << " " << Describe(figure.rect) << " lies under " << panel.name << " "
                 << Describe(panel.rect);
+        }
+    }
+}
+
+// A gauge, its count, its tap marker and the worker's gift lie in the view, clear of the interface, of
+// every other figure and of every other worker's gauge.
+TEST_P(WorldLayoutTest, EveryGaugeCountAndGiftStaysOnItsOwnWorker) {
+    StartLateGame();
+    const std::vector<Shape> hud = HudShapes();
+    const std::vector<OwnedShape> figures = OwnedWorldShapes();
+    const std::vector<OwnedShape> gauges = GaugeShapes();
+    std::vector<OwnedShape> checked = gauges;
+    for (int i = 0; i < AlbaConfig::ALBA_CNT; ++i) {
+        for (OwnedShape& gift : SpritesOf(*Alba(i)->Owner().FindChild("giftObj"), i)) {
+            checked.push_back(std::move(gift));
+        }
+    }
+    // Eleven dials, counts and markers, and eleven gifts; fewer would mean something is not shown.
+    ASSERT_GE(checked.size(), 4u * AlbaConfig::ALBA_CNT);
+    for (const OwnedShape& part : checked) {
+        const Shape& s = part.shape;
+        EXPECT_TRUE(Inside(s.rect, View())) << s.name << " " << Describe(s.rect) << " leaves the view";
+        for (const Shape& panel : hud) {
+            EXPECT_FALSE(Overlap(s.rect, panel.rect))
+                << s.name << " " << Describe(s.rect) << " lies under " << panel.name;
+        }
+        for (const std::vector<OwnedShape>* others : {&figures, &gauges}) {
+            for (const OwnedShape& other : *others) {
+                if (other.worker != part.worker && other.shape.name != s.name) {
+                    EXPECT_FALSE(Overlap(s.rect, other.shape.rect))
+                        << s.name << " of worker " << part.worker << " " << Describe(s.rect) << " covers "
+                        << other.shape.name << " " << Describe(other.shape.rect);
+                }
+            }
         }
     }
 }

@@ -11,6 +11,7 @@
 
 #include "WorldFixture.h"
 #include "core/Save.h"
+#include "core/SaveKey.h"
 #include "data/AlbaConfig.h"
 #include "data/Config.h"
 #include "platform/engine/Animator.h"
@@ -158,6 +159,9 @@ TEST_F(WorldManagerTest, ShowingAHiredWorkerRunsItAtTheBoosterSpeed) {
 
 TEST_F(WorldManagerTest, TheBoosterSpeedReachesTheWorkersOnlyOnceTheGroupIsSetUp) {
     SetStoredLevel(1, 5);
+    // A making-time booster that runs at the start hands its factor to the workers before the world is
+    // set up; without one the start would hand them 1.
+    prefs.SetString(SaveKey::EndTime_MakeGiftTimeBooster, "2999/01/01 00:00:00");
     StartGame();
     RunSeconds(0.1);
     // Before the world is set up the factor is only remembered...

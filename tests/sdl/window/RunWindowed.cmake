@@ -1,5 +1,6 @@
 # Runs a windowed program in a virtual display, then checks its output and its screenshot.
-#   cmake -DCASE=host_demo|placeholder|first_minute|screenshots|workers|shops|advertisements|daily_rewards -DPROGRAM=... -DCHECKER=...
+#   cmake -DCASE=host_demo|placeholder|first_minute|screenshots|workers|shops|fresh_game|advertisements|boosters
+#         |story_screens|daily_rewards -DPROGRAM=... -DCHECKER=...
 #         -DWORK_DIR=... [-DSCRIPT=...] [-DSCRIPT_AFTER=...] -P RunWindowed.cmake
 # Regions are in the PNG's top-left coordinates on the 1280x720 screen.
 # One run of the game in a virtual display big enough for the widest window; stops the test on a failure.
@@ -72,7 +73,7 @@ elseif(CASE STREQUAL "placeholder")
     set(regions
         --has 340,35,600,80 255,255,255 500
         --has 520,590,240,50 196,30,58 8000)
-elseif(CASE STREQUAL "first_minute" OR CASE STREQUAL "advertisements")
+elseif(CASE STREQUAL "first_minute" OR CASE STREQUAL "advertisements" OR CASE STREQUAL "boosters")
     set(command ${PROGRAM} --script ${SCRIPT} --data-dir ${WORK_DIR}/data)
     set(expected "")
     set(regions "")
@@ -96,6 +97,25 @@ elseif(CASE STREQUAL "shops")
         "ChainStore_Earned_Price0 = 30000000817692672 \\(double\\)\nTeddy = 22180379[0-9]+ \\(double\\)"
         "ChainStore_Earned_Price0 = 30000000817692672 \\(double\\)\nTeddy = [1-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9] \\(double\\)"
         "AlbaCollectableGiftCnt0 = [1-9][0-9]* \\(int\\)\nTeddy = [0-9]+ \\(double\\)\n.*AlbaCollectableGiftCnt0 = 0 \\(int\\)")
+    set(regions "")
+elseif(CASE STREQUAL "fresh_game")
+    set(command ${PROGRAM} --script ${SCRIPT} --data-dir ${WORK_DIR}/data)
+    # The stored values after each step: no gold at the start; the worker hired for her 10000 gold out of
+    # the 2e9 given; two gifts waiting, then none and their price paid; the hold stopped at level 30; the
+    # reindeer bought for its 1e9; the chain store opened with a second's till; the till collected.
+    set(expected
+        "Teddy = 0 \\(double\\)"
+        "AlbaLv0 = 1 \\(int\\)\nTeddy = 1999990000 \\(double\\)"
+        "AlbaCollectableGiftCnt0 = 2 \\(int\\)\nTeddy = 1999990000 \\(double\\)"
+        "AlbaCollectableGiftCnt0 = 0 \\(int\\)\nTeddy = 1999998001 \\(double\\)"
+        "AlbaLv0 = 30 \\(int\\)\nTeddy = 199[0-9]+\\.[0-9]+ \\(double\\)"
+        "Deer_Have_Purchased0 = true \\(bool\\)\nTeddy = 99[0-9]+\\.[0-9]+ \\(double\\)"
+        "ChainStore_Earned_Price0 = 30000000817692672 \\(double\\)\nTeddy = 22180378[0-9]+ \\(double\\)"
+        "ChainStore_Earned_Price0 = 30000000817692672 \\(double\\)\nTeddy = 18221804[0-9]+ \\(double\\)")
+elseif(CASE STREQUAL "story_screens")
+    set(command ${PROGRAM} --script ${SCRIPT} --data-dir ${WORK_DIR}/data)
+    # The Mana ladder's first step claimed and flushed: 25 held and one paid.
+    set(expected "AchievementGetRewardStep4 = 1 \\(int\\)\nMana = 26 \\(int\\)")
     set(regions "")
 else()
     message(FATAL_ERROR "unknown CASE '${CASE}'")
@@ -152,6 +172,27 @@ if(CASE STREQUAL "shops")
         "till_collected.png --differs chain_store.png 200,100,880,250 500"
         "gifts_collected.png --differs gifts_waiting.png 440,480,220,160 500")
 endif()
+if(CASE STREQUAL "fresh_game")
+    # What each tap changed on the screen: the popup over the panel, the worker in the world, her gifts
+    # gone, the level-30 message, the reindeer in its paddock, the chain-store popup, the collected till
+    # and the buff board with its first row in brown.
+    set(comparisons
+        "hire_popup.png --size 1280x720 --not-flat --differs fresh.png 300,100,680,500 20000"
+        "hired.png --differs hire_popup.png 300,100,680,500 20000"
+        "gifts_collected.png --differs gifts_waiting.png 480,600,120,100 100"
+        "level30.png --differs gifts_collected.png 340,190,600,330 20000"
+        "deer_bought.png --differs deer_shop.png 0,200,1280,520 20000"
+        "till_collected.png --differs till_waiting.png 200,100,880,250 500"
+        "buffboard.png --differs till_collected.png 260,290,760,330 5000 --has 270,400,80,50 131,73,0 20")
+endif()
+if(CASE STREQUAL "story_screens")
+    # The claim button of the Mana row goes, the gallery and the card viewer each cover the screen.
+    set(comparisons
+        "achievement_popup.png --size 1280x720 --not-flat"
+        "achievement_claimed.png --differs achievement_popup.png 530,435,100,50 500"
+        "gallery.png --not-flat --differs achievement_claimed.png 200,150,880,450 20000"
+        "card_page.png --differs gallery.png 320,150,640,350 20000")
+endif()
 if(CASE STREQUAL "first_minute" OR CASE STREQUAL "workers")
     # Each screenshot against the one before: what changed must have changed, and what did not, not.
     set(gold 40,20,360,70)
@@ -185,6 +226,12 @@ elseif(CASE STREQUAL "advertisements")
         "store_paid.png --differs store.png ${mana} 50 --not-flat"
         "ad_closing_early.png --differs ad_watched.png ${bar} 3000"
         "store_unpaid.png --same store_paid.png ${mana}")
+elseif(CASE STREQUAL "boosters")
+    # The offer covers the middle; with the boosters running the quick menu shows their times and the tap
+    # booster's cover and timer, and the gold per tap read-out its tripled amount.
+    set(comparisons
+        "booster_offer.png --size 1280x720 --differs quick_menu.png 330,190,620,340 20000"
+        "boosters_running.png --not-flat --differs quick_menu.png 1125,265,140,245 3000 --differs quick_menu.png 30,95,200,30 50")
 endif()
 if(CASE STREQUAL "daily_rewards")
     # The offline reward over the attendance popup; then the attendance popup alone; the first day's
