@@ -45,6 +45,10 @@ inline constexpr std::string_view AchievementValueCount = "AchievementValueCount
 inline constexpr std::string_view LastPlayTime = "LastPlayTime";
 inline constexpr std::string_view LastAttendanceDay = "LastAttendanceDay";
 inline constexpr std::string_view AttendanceCnt = "AttendanceCnt";
+// The day the daily-mana chances were last counted from (a time text of that day's midnight), and the
+// chances left on it.
+inline constexpr std::string_view DailyManaChanceDay = "DailyManaChanceDay";
+inline constexpr std::string_view DailyManaChanceLeft = "DailyManaChanceLeft";
 inline constexpr std::string_view EndTime_AutoClick = "EndTime_AutoClick";
 inline constexpr std::string_view EndTime_GiftPriceBooster = "EndTime_GiftPriceBooster";
 inline constexpr std::string_view EndTime_MakeGiftTimeBooster = "EndTime_MakeGiftTimeBooster";

@@ -11,6 +11,7 @@
 #include "tutorial/TutorialController.h"
 #include "ui/ObjectManager.h"
 #include "ui/ParticleManager.h"
+#include "ui/Popups.h"
 #include "ui/UIManager.h"
 #include "world/AlbaAutoSellTimers.h"
 #include "world/WorldManager.h"
@@ -146,6 +147,29 @@ void StartTutorial() {
     tutorial->TutorialStart(CheckOnGameStart);
 }
 
+Popups* ScenePopups() {
+    UIManager* ui = UIManager::Instance();
+    return ui != nullptr ? ui->_popups : nullptr;
+}
+
+// After time away: the offline reward, once a run.
+void OfferNonconnectionReward() {
+    TimeManager* clock = TimeManager::Instance();
+    Popups* popups = ScenePopups();
+    if (clock != nullptr && popups != nullptr && clock->TakeNonconnectionRewardOffer()) {
+        popups->OpenNonconnectionRewardPopup();
+    }
+}
+
+// A new calendar day: the attendance popup.
+void CheckAttendance() {
+    TimeManager* clock = TimeManager::Instance();
+    Popups* popups = ScenePopups();
+    if (clock != nullptr && popups != nullptr && clock->CheckAttendance()) {
+        popups->OpenAttendancePopup();
+    }
+}
+
 }  // namespace
 
 TimeManager::StartOrder GameStartOrder() {
@@ -168,6 +192,7 @@ TimeManager::StartOrder GameStartOrder() {
                 OpenIntroOrCheckTutorial,
                 HideLoadingCover,
             },
+        .atCheck = {OfferNonconnectionReward, CheckAttendance},
         .atTutorialDone = {ShowFinishedTutorial},
         .atTutorialStart = {StartTutorial},
     };

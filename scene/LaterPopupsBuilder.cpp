@@ -25,19 +25,9 @@ GameObject* Placeholder(Runtime& runtime, Popups& popups, std::string_view name,
     return panel;
 }
 
-// Outside the stack, so its close button hides it instead of popping the top popup.
-GameObject* UnstackedPlaceholder(Runtime& runtime, Popups& popups, std::string_view name) {
-    GameObject* panel = Dialog(runtime, name, &popups.Owner(), PANEL_SIZE);
-    AddCloseButton(runtime, panel, PANEL_SIZE, [panel] { panel->SetActive(false); });
-    return panel;
-}
-
 }  // namespace
 
 void BuildLaterPopups(Runtime& runtime, Popups& popups) {
-    popups._getManaPopup = Placeholder(runtime, popups, "_getManaPopup", false);
-    popups._nonConnectionRewardPopup = UnstackedPlaceholder(runtime, popups, "_nonConnectionRewardPopup");
-    popups._attendancePopup = Placeholder(runtime, popups, "_attendancePopup", true);
     popups._explanationPopup = Placeholder(runtime, popups, "_explanationPopup", false);
     BuildCloudSavePopup(runtime, popups);
 }

@@ -2,6 +2,7 @@
 
 #include "scene/AdsBuilder.h"
 #include "scene/CloudBuilder.h"
+#include "scene/DailyRewardsBuilder.h"
 #include "scene/GameManagers.h"
 #include "scene/MainMenuBuilder.h"
 #include "scene/PlayUiBuilder.h"
@@ -21,6 +22,7 @@ void MainScene::Build(engine::Runtime& runtime) {
     BuildMainMenu(runtime);
     BuildAds(runtime);
     BuildCloud(runtime);
+    BuildDailyButtons(runtime);
     // After every screen whose controls it points at or holds back.
     BuildTutorial(runtime);
     BuildGameManager(runtime);

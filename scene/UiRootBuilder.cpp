@@ -13,16 +13,19 @@
 #include "scene/AchievementPopupBuilder.h"
 #include "scene/AdsCheckPopupBuilder.h"
 #include "scene/AlbaReinforcementPopupBuilder.h"
+#include "scene/AttendancePopupBuilder.h"
 #include "scene/BlindMessageBuilder.h"
 #include "scene/BuffBoardBuilder.h"
 #include "scene/ChainStorePopupBuilder.h"
 #include "scene/ConfirmPopupBuilder.h"
+#include "scene/DailyRewardsBuilder.h"
 #include "scene/ExitPanelBuilder.h"
 #include "scene/FunctionCheckPopupBuilder.h"
 #include "scene/GetGoldAdsPopupBuilder.h"
 #include "scene/LaterPopupsBuilder.h"
 #include "scene/Layout.h"
 #include "scene/MessageBoardBuilder.h"
+#include "scene/NonConnectRewardPopupBuilder.h"
 #include "scene/RatingPopupBuilder.h"
 #include "scene/SaveModeCoverBuilder.h"
 #include "scene/StorePanelBuilder.h"
@@ -145,6 +148,8 @@ Popups* BuildPopups(Runtime& runtime, GameObject* ui) {
     BuildFunctionCheckPopup(runtime, *popups);
     BuildConfirmPopup(runtime, *popups);
     BuildLaterPopups(runtime, *popups);
+    BuildGetManaPopup(runtime, *popups);
+    BuildAttendancePopup(runtime, *popups);
     BuildAchievementPopup(runtime, *popups);
     BuildAlbaReinforcementPopup(runtime, *popups);
     BuildBuffBoard(runtime, *popups);
@@ -154,6 +159,9 @@ Popups* BuildPopups(Runtime& runtime, GameObject* ui) {
     BuildGetGoldAdsPopup(runtime, *popups);
     BuildRatingPopup(runtime, *popups);
     BuildChainStorePopup(runtime, *popups);
+    // Outside the stack with its own dimmer, over every stacked popup (attendance opens with it at the
+    // start, and is seen once the offline reward is taken), under the exit panel and the notices.
+    BuildNonConnectRewardPopup(runtime, *popups);
     BuildExitPanel(runtime, *popups);
     BuildMessageBoard(runtime, *popups);
     BuildBlindMessage(runtime, *popups);

@@ -93,8 +93,24 @@ void TimeManager::ReadLastPlayTime() {
     _lastPlayTime = parsed.value_or(TimeText::MinValue());
 }
 
+std::optional<LocalTime> TimeManager::ReadStoredTime(std::string_view key, std::string_view what) const {
+    store::Preferences& prefs = GameServices::Prefs();
+    if (!prefs.HasKey(key)) {
+        return std::nullopt;
+    }
+    const std::string stored = prefs.GetString(key, "");
+    const auto parsed = TimeText::Parse(stored);
+    if (!parsed) {
+        GetRuntime().Log().Error("stored " + std::string(what) + " '" + stored +
+                                 "' is not a time; treating it as missing");
+    }
+    return parsed;
+}
+
 void TimeManager::Load() {
     ListenForFullSaves();
+    // A reload after the clear-all finds the chances gone with every other key.
+    ReadDailyManaChances();
     // A reload starts the game again: a start or an answer still pending from the scene before would
     // run its continuation into objects that are gone, and start the game twice.
     CancelInvoke(_pendingStart);
@@ -125,6 +141,7 @@ void TimeManager::StartOnDeviceClock(const char* why) {
 
 void TimeManager::GameStartEvent() {
     _pendingStart = 0;
+    RefreshDailyManaChances();
     Run(_startOrder.atStart);
     _gameStarted = true;
 }
@@ -174,6 +191,7 @@ void TimeManager::UpdatePlayTimeMidNight() {
     Refresh(
         [this] {
             _lastPlayTime = _currentTime;
+            RefreshDailyManaChances();
             CheckOnGameStart();
         },
         false);
@@ -201,22 +219,107 @@ void TimeManager::NonconnectionRewardGetComplete() {
     UpdatePlayTime([this] { _lastPlayTime = _currentTime; });
 }
 
-void TimeManager::Refresh(std::function<void()> func, bool startUp) {
+bool TimeManager::TakeNonconnectionRewardOffer() {
+    // The stored default of a first start is year 1: a game never played before earns nothing.
+    const bool playedBefore = year_month_day{floor<days>(_lastPlayTime)}.year() != year{1};
+    const bool due =
+        _nonconnectionRewardGap > NONCONNECTION_REWARD_MIN_GAP && playedBefore && !_bGetNonconnectionReward;
+    if (due) {
+        _bGetNonconnectionReward = true;
+    }
+    return due;
+}
+
+bool TimeManager::CheckAttendance() {
+    const LocalTime yesterday = floor<days>(DeviceNow()) - days{1};
+    const auto stored = ReadStoredTime(SaveKey::LastAttendanceDay, "attendance day");
+    _lastAttendanceTime = floor<days>(stored.value_or(yesterday));
+    if ((floor<days>(_currentTime) - _lastAttendanceTime).count() > 0) {
+        _bAbleAttendance = true;
+    }
+    return _bAbleAttendance;
+}
+
+void TimeManager::StoreAttendanceDay(LocalTime day) {
+    GameServices::Prefs().SetString(SaveKey::LastAttendanceDay, TimeText::Format(day));
+}
+
+void TimeManager::AttendanceComplete() {
+    _bAbleAttendance = false;
+    // A claim whose day went unstored would be due again at the next start: every offline restart would
+    // pay again. So a claim without a refreshed time is dated by the time it was checked against.
+    const LocalTime checkedAt = _currentTime;
+    auto undated = [this, checkedAt] {
+        StoreAttendanceDay(checkedAt);
+        GameServices::Prefs().Flush();
+    };
+    if (NetworkReachable()) {
+        Refresh(
+            [this] {
+                _lastPlayTime = _currentTime;
+                StoreAttendanceDay(_lastPlayTime);
+            },
+            false, undated);
+        return;
+    }
+    // Without network the device clock gives the time, as at every refresh, and the claim takes its day.
+    UpdatePlayTime({});
+    _lastPlayTime = _currentTime;
+    StoreAttendanceDay(_lastPlayTime);
+}
+
+void TimeManager::ReadDailyManaChances() {
+    _getManaRemainedChanceAday = GameServices::ReadIntInRange(
+        SaveKey::DailyManaChanceLeft, 0, ADS_DAILY_MANA_CHANCE_LIMIT, ADS_DAILY_MANA_CHANCE_LIMIT);
+}
+
+void TimeManager::RefreshDailyManaChances() {
+    const LocalTime today = floor<days>(_currentTime);
+    const auto counted = ReadStoredTime(SaveKey::DailyManaChanceDay, "daily-mana day");
+    if (counted && floor<days>(*counted) >= today) {
+        ReadDailyManaChances();
+    } else {
+        _getManaRemainedChanceAday = ADS_DAILY_MANA_CHANCE_LIMIT;
+        store::Preferences& prefs = GameServices::Prefs();
+        prefs.SetString(SaveKey::DailyManaChanceDay, TimeText::Format(today));
+        prefs.SetInt(SaveKey::DailyManaChanceLeft, _getManaRemainedChanceAday);
+    }
+    dailyManaChancesChanged.Invoke();
+}
+
+void TimeManager::DecreaseAdsDailyManaCnt() {
+    if (_getManaRemainedChanceAday <= 0) {
+        return;
+    }
+    --_getManaRemainedChanceAday;
+    store::Preferences& prefs = GameServices::Prefs();
+    prefs.SetInt(SaveKey::DailyManaChanceLeft, _getManaRemainedChanceAday);
+    prefs.Flush();
+    dailyManaChancesChanged.Invoke();
+}
+
+void TimeManager::Refresh(std::function<void()> func, bool startUp, std::function<void()> failed) {
     // The id is known only once the request is made; the answer never comes inside RequestTime.
     auto id = std::make_shared<services::WebTime::RequestId>(0);
     *id = GameServices::WebTime().RequestTime(
-        [this, id, func = std::move(func), startUp](const services::WebTimeAnswer& answer) {
-            OnAnswer(*id, answer, func, startUp);
+        [this, id, func = std::move(func), startUp, failed](const services::WebTimeAnswer& answer) {
+            OnAnswer(*id, answer, func, startUp, failed);
         });
     if (*id != 0) {
         _inFlight.push_back(*id);
-    } else if (startUp) {
+        return;
+    }
+    if (startUp) {
         StartOnDeviceClock("the time service has stopped");
+    }
+    if (failed) {
+        failed();
     }
 }
 
 void TimeManager::OnAnswer(services::WebTime::RequestId id, const services::WebTimeAnswer& answer,
-                           const std::function<void()>& func, bool startUp) {
+                           const std::function<void()>& func, bool startUp,
+                           const std::function<void()>& failed) {
     std::erase(_inFlight, id);
     if (answer.result != services::eWebTimeResult::Ok) {
         if (answer.result == services::eWebTimeResult::ConnectionError) {
@@ -227,6 +330,9 @@ void TimeManager::OnAnswer(services::WebTime::RequestId id, const services::WebT
         // Whatever stops the first refresh, the game must not stay behind the loading cover.
         if (startUp) {
             StartOnDeviceClock(WhyNoTime(answer.result));
+        }
+        if (failed) {
+            failed();
         }
         return;
     }

@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,6 +25,10 @@ public:
     static constexpr std::chrono::seconds MIDNIGHT_TARGET_TIME{5};
     static constexpr float MIDNIGHT_MARGIN = 30.0f;
     static constexpr const char* RECEIVE_ERROR_LOG = "인터넷 수신 에러";
+    // The offline reward is offered after more than this many minutes away.
+    static constexpr double NONCONNECTION_REWARD_MIN_GAP = 1.0;
+    // Daily-mana advertisements a calendar day.
+    static constexpr int ADS_DAILY_MANA_CHANCE_LIMIT = 30;
 
     // One thing the start brings up. A plain function, not a closure: the list outlives scene reloads, so
     // a step finds what it works on when it runs and can hold no pointer into a destroyed scene.
@@ -67,6 +73,23 @@ public:
     void CheckOnGameStart();
     // The offline reward was paid: no gap any more, and after a refresh the last play is now.
     void NonconnectionRewardGetComplete();
+    // Whether the offline-reward popup is due now: more than a minute away from a game played before, and
+    // not yet offered in this run. A due offer counts as offered from here on.
+    bool TakeNonconnectionRewardOffer();
+
+    // Whether a claim is due today: the calendar day of the current time lies after the last claim's.
+    // Sets the due flag (only a claim clears it) and returns it.
+    bool CheckAttendance();
+    // An attendance claim was paid: no longer due, and the claim day is stored, so one calendar day pays
+    // once. With network it is the refreshed time's day; without network, or when the refresh fails, the
+    // day of the time the claim was checked against.
+    void AttendanceComplete();
+
+    // A new calendar day gives the full daily-mana chances; a day already counted (or one before it, on
+    // a clock set back) keeps what is left of it. Run at the start and after every midnight refresh.
+    void RefreshDailyManaChances();
+    // One daily-mana reward taken: one chance less, stored at once.
+    void DecreaseAdsDailyManaCnt();
 
     // Stands still between refreshes; midnight of 1 January of year 1 until the first one.
     LocalTime CurrentTime() const { return _currentTime; }
@@ -75,6 +98,10 @@ public:
     // time lies before the stored last play.
     double NonconnectionRewardGap() const { return _nonconnectionRewardGap; }
     bool GameStarted() const { return _gameStarted; }
+    // The last claim's day (midnight), as read by the last attendance check.
+    LocalTime LastAttendanceTime() const { return _lastAttendanceTime; }
+    bool IsAbleAttendance() const { return _bAbleAttendance; }
+    int GetManaRemainedChanceAday() const { return _getManaRemainedChanceAday; }
     // Time requests sent and not yet answered.
     size_t RefreshesInFlight() const { return _inFlight.size(); }
     // Game seconds until the next midnight refresh; negative before the game has started.
@@ -83,6 +110,9 @@ public:
     // The first call of the midnight refresh after the time of the start: the seconds from `now` to
     // 00:00:05 of the next day, counted in single precision, plus the margin.
     static float MidnightFirstDelay(LocalTime now);
+
+    // Raised whenever the daily-mana chances change, so the offer's button and popup follow.
+    engine::Event<> dailyManaChancesChanged;
 
 protected:
     void Awake() override;
@@ -95,10 +125,15 @@ private:
     // A full save writes the play time with everything else, in the same flush.
     void ListenForFullSaves();
     void ReadLastPlayTime();
+    // A stored time text; missing gives nothing, one that is not a time gives nothing and is logged.
+    std::optional<LocalTime> ReadStoredTime(std::string_view key, std::string_view what) const;
+    void ReadDailyManaChances();
+    void StoreAttendanceDay(LocalTime day);
     void StartOnDeviceClock(const char* why);
-    void Refresh(std::function<void()> func, bool startUp);
+    // `failed` runs when the refresh brings no time (it may be empty).
+    void Refresh(std::function<void()> func, bool startUp, std::function<void()> failed = {});
     void OnAnswer(services::WebTime::RequestId id, const services::WebTimeAnswer& answer,
-                  const std::function<void()>& func, bool startUp);
+                  const std::function<void()>& func, bool startUp, const std::function<void()>& failed);
     void CancelRefreshes();
     LocalTime DeviceNow() const;
 
@@ -106,6 +141,10 @@ private:
     LocalTime _currentTime = TimeText::MinValue();
     LocalTime _lastPlayTime = TimeText::MinValue();
     double _nonconnectionRewardGap = 0.0;
+    bool _bGetNonconnectionReward = false;
+    LocalTime _lastAttendanceTime = TimeText::MinValue();
+    bool _bAbleAttendance = false;
+    int _getManaRemainedChanceAday = ADS_DAILY_MANA_CHANCE_LIMIT;
     std::vector<services::WebTime::RequestId> _inFlight;
     engine::TimerId _pendingStart = 0;
     engine::TimerId _hourly = 0;

@@ -207,7 +207,8 @@ TEST_F(CloudSaveFlowTest, RestoreAsksWithTheCopysTimeBacksUpAndReloadsIntoTheCop
     EXPECT_EQ(assets().Alba(0).Level(), 30);
     EXPECT_FALSE(save().IsSavePaused());
     EXPECT_TRUE(PopupMgr::Instance()->IsAbleClickEscapeBtn);
-    EXPECT_TRUE(PopupMgr::Instance()->IsStackClean());
+    // The reloaded game starts as any start does (the copy's attendance may be due); the blind is gone.
+    EXPECT_FALSE(BlindShown());
 }
 
 TEST_F(CloudSaveFlowTest, AWriteOfTheOldGameBeforeTheReloadDoesNotSurviveIt) {

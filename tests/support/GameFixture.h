@@ -26,8 +26,10 @@ protected:
     static constexpr const char* SCENE = "Main";
 
     // The games of the tests start past the intro story and the tutorial, which cover or hold back most of
-    // the screen; a test of either stores the progress it starts from.
+    // the screen, and with today's attendance claimed (a claim dated later than any test's day), so that
+    // its popup does not open over them; a test of any of these stores the state it starts from.
     void SetUp() override {
+        prefs.SetString(SaveKey::LastAttendanceDay, "9999/12/31 00:00:00");
         prefs.SetInt(SaveKey::SawIntro, 1);
         prefs.SetInt(SaveKey::Tutorial_SavePoint, ToInt(eNeedSavingTutorialStep::Clear));
         SetUpRuntimeAgain();

@@ -185,6 +185,24 @@ def icon_lock(s):
     shine(s, 76, 132, 18, 8)
 
 
+def icon_attendance(s):
+    s.rect(28, 44, 200, 184, CREAM, rx=20)
+    s.rect(28, 44, 200, 56, RED, rx=20)
+    s.rect(28, 80, 200, 20, RED, outline=False)
+    for x in (76, 180):
+        s.rect(x - 10, 20, 20, 50, GREY, rx=10)
+    for row in range(2):
+        for col in range(4):
+            s.rect(50 + col * 42, 120 + row * 44, 28, 28, tint(GREY, 0.5), rx=6, outline=False)
+    s.poly(star_points(178, 176, 46, 20), GOLD, outline=DEEP_GOLD, width=5)
+
+
+def icon_check(s):
+    s.circle(128, 128, 112, GREEN, outline=DEEP_GREEN, width=10)
+    s.circle(128, 128, 86, "none", outline=WHITE, width=6)
+    s.line("M78 132 L114 168 L182 92", WHITE, 26)
+
+
 # ----- settings icons ----------------------------------------------------------------------------
 
 
@@ -404,7 +422,8 @@ ICONS = [("icon_teddy", icon_teddy), ("icon_mana", icon_mana), ("icon_goldenmana
          ("icon_ads", icon_ads), ("icon_autoclick", icon_autoclick), ("icon_makegifttime", icon_makegifttime),
          ("icon_clickbooster", icon_clickbooster), ("icon_goldbooster", icon_goldbooster),
          ("icon_albagiftlv", icon_albagiftlv), ("icon_makegiftlv", icon_makegiftlv),
-         ("icon_keepgiftlv", icon_keepgiftlv), ("icon_lock", icon_lock)]
+         ("icon_keepgiftlv", icon_keepgiftlv), ("icon_lock", icon_lock),
+         ("icon_attendance", icon_attendance), ("icon_check", icon_check)]
 
 PIECES = [("gift", gift), ("coin", coin), ("balloon", balloon), ("balloon_right", balloon_right),
           ("snowflake", snowflake),

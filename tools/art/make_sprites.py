@@ -44,7 +44,9 @@ REQUIRED = (["santa"] + numbered("alba", 11) + numbered("alba_icon", 11) + numbe
                "menu_open"]
             + numbered("worldmap_place", 6)
             # The setting panel's own pictures.
-            + ["icon_setting", "icon_sound_on", "icon_sound_off", "icon_language", "icon_music"])
+            + ["icon_setting", "icon_sound_on", "icon_sound_off", "icon_language", "icon_music"]
+            # The attendance button and the mark of a day claimed.
+            + ["icon_attendance", "icon_check"])
 
 # What the rasteriser understands. Anything else would be dropped silently and leave a hole in a picture.
 ELEMENTS = {"svg", "defs", "linearGradient", "stop", "g", "rect", "circle", "ellipse", "path", "polygon"}

@@ -1,6 +1,6 @@
 # Runs a windowed program in a virtual display, then checks its output and its screenshot.
 #   cmake -DCASE=host_demo|placeholder|first_minute|screenshots|workers|shops|fresh_game|advertisements|boosters
-#         |story_screens -DPROGRAM=... -DCHECKER=...
+#         |story_screens|daily_rewards -DPROGRAM=... -DCHECKER=...
 #         -DWORK_DIR=... [-DSCRIPT=...] [-DSCRIPT_AFTER=...] -P RunWindowed.cmake
 # Regions are in the PNG's top-left coordinates on the 1280x720 screen.
 # One run of the game in a virtual display big enough for the widest window; stops the test on a failure.
@@ -121,6 +121,11 @@ elseif(CASE STREQUAL "first_minute" OR CASE STREQUAL "advertisements" OR CASE ST
     set(command ${PROGRAM} --script ${SCRIPT} --data-dir ${WORK_DIR}/data)
     set(expected "")
     set(regions "")
+elseif(CASE STREQUAL "daily_rewards")
+    set(command ${PROGRAM} --script ${SCRIPT} --data-dir ${WORK_DIR}/data)
+    # One claim of the cycle, one daily-mana chance spent.
+    set(expected "AttendanceCnt = 1 \\(int\\)" "DailyManaChanceLeft = 29 \\(int\\)")
+    set(regions "")
 elseif(CASE STREQUAL "workers")
     set(command ${PROGRAM} --script ${SCRIPT} --data-dir ${WORK_DIR}/data)
     # Hired at level 1, held to the tap-bonus level 30, paid from the 1e8 gold the script gave.
@@ -162,6 +167,21 @@ endif()
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
+if(CASE STREQUAL "daily_rewards")
+    # The game played once, headless, on a device clock long before the window's: the finished tutorial
+    # lets the start-of-game checks run.
+    file(WRITE ${WORK_DIR}/played_before.jws
+        "pref set Tutorial_SavePoint int 7\npref set SawIntro int 1\nwait 3\n")
+    execute_process(
+        COMMAND ${PROGRAM} --headless --clock "2000/01/01 09:00:00" --script ${WORK_DIR}/played_before.jws
+            --data-dir ${WORK_DIR}/data
+        RESULT_VARIABLE result
+        OUTPUT_QUIET ERROR_QUIET
+        TIMEOUT 60)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "the headless game before the window exited with ${result}")
+    endif()
+endif()
 execute_process(
     COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${command}
     WORKING_DIRECTORY ${WORK_DIR}
@@ -256,6 +276,15 @@ elseif(CASE STREQUAL "boosters")
     set(comparisons
         "booster_offer.png --size 1280x720 --differs quick_menu.png 330,190,620,340 20000"
         "boosters_running.png --not-flat --differs quick_menu.png 1125,265,140,245 3000 --differs quick_menu.png 30,95,200,30 50")
+endif()
+if(CASE STREQUAL "daily_rewards")
+    # The offline reward over the attendance popup; then the attendance popup alone; the first day's
+    # mark after the claim; the daily-mana button's face covered by its countdown.
+    set(comparisons
+        "offline_reward.png --size 1280x720 --not-flat"
+        "attendance.png --differs offline_reward.png 330,190,620,340 20000"
+        "attended.png --differs attendance.png 215,260,110,180 500"
+        "mana_resting.png --differs mana_popup.png 505,130,80,80 300")
 endif()
 if(CASE STREQUAL "advertisements")
     # Both showings were sent to the analytics file in the data directory, one JSON line each.
