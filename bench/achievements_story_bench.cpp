@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/LateGame.h"
+#include "bench/ReturningPlayer.h"
 #include "core/GameServices.h"
 #include "core/Save.h"
 #include "data/CardList.h"
@@ -92,7 +93,7 @@ private:
     }
 
     fs::path _dir = fs::temp_directory_path() / "jingleworks-bench-story";
-    store::MemoryPreferences _prefs;
+    store::MemoryPreferences _prefs = ReturningPlayerStore();
     headless::ScriptedWebTime _webTime;
     std::unique_ptr<services::JsonLocalization> _localization;
 };

@@ -11,6 +11,7 @@
 #include <new>
 
 #include "bench/LateGame.h"
+#include "bench/ReturningPlayer.h"
 #include "core/GameServices.h"
 #include "core/Save.h"
 #include "platform/engine/GameObject.h"
@@ -113,7 +114,7 @@ private:
     static fs::path Terms() { return fs::path(JW_SOURCE_DIR) / "assets" / "i18n"; }
 
     fs::path _dir;
-    store::MemoryPreferences _prefs;
+    store::MemoryPreferences _prefs = ReturningPlayerStore();
     headless::ScriptedWebTime _webTime;
     std::unique_ptr<services::JsonLocalization> _localization;
 };

@@ -10,9 +10,11 @@
 #include <optional>
 
 #include "bench/LateGame.h"
+#include "bench/ReturningPlayer.h"
 #include "core/GameServices.h"
 #include "core/Save.h"
 #include "core/SaveKey.h"
+#include "data/AlbaConfig.h"
 #include "platform/engine/Runtime.h"
 #include "platform/services/JsonLocalization.h"
 #include "platform/store/MemoryPreferences.h"
@@ -20,6 +22,7 @@
 #include "scene/MainScene.h"
 #include "time/TimeManager.h"
 #include "time/TimeText.h"
+#include "world/AlbaAutoSellTimers.h"
 
 namespace {
 
@@ -31,6 +34,7 @@ constexpr double FRAME = 1.0 / 60.0;
 // player's would be.
 struct Running {
     bool boosters = false;
+    bool autoSell = false;  // every worker selling its gifts by itself
 };
 
 // The late-game scene, started and settled, with what `running` asks for.
@@ -43,7 +47,14 @@ public:
         Load(dir);
         MakeLateGame();
         if (running.boosters) {
-            StoreBoosterEnds();
+            StoreEnds({SaveKey::EndTime_AutoClick, SaveKey::EndTime_GiftPriceBooster,
+                       SaveKey::EndTime_MakeGiftTimeBooster},
+                      std::chrono::minutes(15));
+        }
+        if (running.autoSell) {
+            const std::vector<std::string> keys =
+                SaveKey::IndexedKeys(SaveKey::EndTime_AlbaAutoSell, AlbaConfig::ALBA_CNT);
+            StoreEnds({keys.begin(), keys.end()}, std::chrono::hours(6));
         }
         // The holdings and the boosters come back through the store in a fresh program.
         _runtime.reset();
@@ -68,6 +79,14 @@ public:
         return boosters.IsRunning(boosters.AutoClick()) && boosters.IsRunning(boosters.GiftPriceBooster()) &&
                boosters.IsRunning(boosters.MakeGiftTimeBooster());
     }
+    bool EveryWorkerSells() const {
+        for (int i = 0; i < AlbaConfig::ALBA_CNT; ++i) {
+            if (!AlbaAutoSellTimers::Instance()->IsRemainedTime(i)) {
+                return false;
+            }
+        }
+        return true;
+    }
 
 private:
     void Load(const fs::path& dir) {
@@ -79,25 +98,23 @@ private:
         _runtime->Scenes().RegisterBuilder(MainScene::NAME, MainScene::Build);
         _runtime->Scenes().LoadScene(MainScene::NAME);
     }
-    void StoreBoosterEnds() {
-        const std::string end =
-            TimeText::Format(TimeText::DeviceNow(_runtime->Clock()) + std::chrono::minutes(15));
-        for (std::string_view key : {SaveKey::EndTime_AutoClick, SaveKey::EndTime_GiftPriceBooster,
-                                     SaveKey::EndTime_MakeGiftTimeBooster}) {
+    void StoreEnds(const std::vector<std::string_view>& keys, std::chrono::minutes fromNow) {
+        const std::string end = TimeText::Format(TimeText::DeviceNow(_runtime->Clock()) + fromNow);
+        for (std::string_view key : keys) {
             _prefs.SetString(key, end);
         }
         _prefs.Flush();
     }
 
-    store::MemoryPreferences _prefs;
+    store::MemoryPreferences _prefs = ReturningPlayerStore();
     std::optional<services::JsonLocalization> _localization;
     std::unique_ptr<engine::Runtime> _runtime;
 };
 
 void MeasureFrames(benchmark::State& state, const Running& running) {
     LateGameRun game(running);
-    if (game.BoostersRun() != running.boosters) {
-        state.SkipWithError("the boosters do not run as asked");
+    if (game.BoostersRun() != running.boosters || game.EveryWorkerSells() != running.autoSell) {
+        state.SkipWithError("the boosters or the auto-sell do not run as asked");
         return;
     }
     for (auto _ : state) {
@@ -111,7 +128,16 @@ void BM_LateGameFrameWithoutBoosters(benchmark::State& state) {
 void BM_LateGameFrameWithBoosters(benchmark::State& state) {
     MeasureFrames(state, {.boosters = true});
 }
+// Every worker selling by itself in both: the boosters' share of a frame where everything runs.
+void BM_LateGameFrameAutoSellWithoutBoosters(benchmark::State& state) {
+    MeasureFrames(state, {.boosters = false, .autoSell = true});
+}
+void BM_LateGameFrameAutoSellWithBoosters(benchmark::State& state) {
+    MeasureFrames(state, {.boosters = true, .autoSell = true});
+}
 BENCHMARK(BM_LateGameFrameWithoutBoosters)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LateGameFrameWithBoosters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LateGameFrameAutoSellWithoutBoosters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LateGameFrameAutoSellWithBoosters)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

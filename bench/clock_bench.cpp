@@ -9,6 +9,7 @@
 
 #include "bench/HangingPort.h"
 #include "bench/LateGame.h"
+#include "bench/ReturningPlayer.h"
 #include "core/GameServices.h"
 #include "platform/engine/Runtime.h"
 #include "platform/services/HttpWebTime.h"
@@ -31,7 +32,7 @@ void FrameOfLateGame(benchmark::State& state, bool ask) {
     // Longer than any run, so the request is still out when the run ends.
     services::HttpWebTime webTime(hanging.HostUrl(),
                                   {.connect = std::chrono::minutes{10}, .total = std::chrono::minutes{10}});
-    store::MemoryPreferences prefs;
+    store::MemoryPreferences prefs = ReturningPlayerStore();
     services::JsonLocalization localization(fs::path(JW_SOURCE_DIR) / "assets" / "i18n",
                                             dir / "language.json", "en");
     GameServices::Provide({.preferences = &prefs, .localization = &localization, .webTime = &webTime});

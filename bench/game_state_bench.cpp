@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "bench/LateGame.h"
+#include "bench/ReturningPlayer.h"
 #include "core/GameServices.h"
 #include "core/Save.h"
 #include "economy/AssetManager.h"
@@ -32,6 +33,7 @@ struct Game {
     explicit Game(const fs::path& dir, bool wholeScene = false)
         : localization(fs::path(JW_SOURCE_DIR) / "assets" / "i18n", dir / "language.json", "en") {
         prefs = store::SqlitePreferences::OpenInDirectory(dir, {}).prefs;
+        StoreReturningPlayer(*prefs);
         GameServices::Provide({prefs.get(), &localization});
         runtime = std::make_unique<engine::Runtime>();
         // No time endpoint here: the game starts on the device clock.

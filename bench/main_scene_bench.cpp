@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "bench/LateGame.h"
+#include "bench/ReturningPlayer.h"
 #include "core/GameServices.h"
 #include "core/Save.h"
 #include "platform/engine/Runtime.h"
@@ -26,7 +27,7 @@ void BM_MainSceneFrameLateGame(benchmark::State& state) {
     const fs::path dir = fs::temp_directory_path() / "jingleworks-bench-scene";
     fs::remove_all(dir);
     fs::create_directories(dir);
-    store::MemoryPreferences prefs;
+    store::MemoryPreferences prefs = ReturningPlayerStore();
     {
         // The holdings go in through the store, as a returning player's would.
         services::JsonLocalization localization(fs::path(JW_SOURCE_DIR) / "assets" / "i18n",

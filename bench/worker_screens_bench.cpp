@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "bench/LateGame.h"
+#include "bench/ReturningPlayer.h"
 #include "core/GameServices.h"
 #include "core/Save.h"
 #include "platform/engine/GameObject.h"
@@ -76,7 +77,7 @@ private:
     static fs::path Terms() { return fs::path(JW_SOURCE_DIR) / "assets" / "i18n"; }
 
     fs::path _dir = fs::temp_directory_path() / "jingleworks-bench-workers";
-    store::MemoryPreferences _prefs;
+    store::MemoryPreferences _prefs = ReturningPlayerStore();
     // The time endpoint answers from the device clock, as the headless host's does.
     headless::ScriptedWebTime _webTime;
     std::unique_ptr<services::JsonLocalization> _localization;
