@@ -10,7 +10,7 @@
 #include <memory>
 #include <new>
 
-#include "bench/LateGame.h"
+#include "bench/LateGameProgram.h"
 #include "bench/ReturningPlayer.h"
 #include "core/GameServices.h"
 #include "core/Save.h"
@@ -52,36 +52,13 @@ void operator delete(void* p, std::size_t) noexcept {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr double FRAME = 1.0 / 60.0;
+constexpr double FRAME = LateGameProgram::FRAME;
 
 // Every worker at level 150 with six hours of auto-selling, the interiors' shop open and worker 5's
 // popup over it.
-class AutoSellScene {
+class AutoSellScene : public LateGameProgram {
 public:
-    AutoSellScene() : _dir(fs::temp_directory_path() / "jingleworks-bench-auto-sell") {
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
-        {
-            services::JsonLocalization localization(Terms(), _dir / "language.json", "en");
-            GameServices::Provide(
-                {.preferences = &_prefs, .localization = &localization, .webTime = &_webTime});
-            engine::Runtime runtime;
-            _webTime.Attach(&runtime);
-            runtime.Scenes().RegisterBuilder(MainScene::NAME, MainScene::Build);
-            runtime.Scenes().LoadScene(MainScene::NAME);
-            MakeLateGame();
-        }
-        _localization = std::make_unique<services::JsonLocalization>(Terms(), _dir / "language.json", "en");
-        GameServices::Provide(
-            {.preferences = &_prefs, .localization = _localization.get(), .webTime = &_webTime});
-        runtime = std::make_unique<engine::Runtime>();
-        _webTime.Attach(runtime.get());
-        runtime->Scenes().RegisterBuilder(MainScene::NAME, MainScene::Build);
-        runtime->Scenes().LoadScene(MainScene::NAME);
-        while (!TimeManager::Instance()->GameStarted()) {
-            runtime->Step(FRAME);
-        }
-        Save::Instance()->SetAlbaTick();
+    AutoSellScene() : LateGameProgram("jingleworks-bench-auto-sell") {
         for (int i = 0; i < AlbaConfig::ALBA_CNT; ++i) {
             AlbaAutoSellTimers::Instance()->AddTime(i, AlbaAutoSellTimers::MAX_TIME);
         }
@@ -90,33 +67,12 @@ public:
         UIManager::Instance()->_popups->OpenAlbaReinforcementPopup(Save::Instance()->GetAssetData().Alba(5));
         Run(120);
     }
-    ~AutoSellScene() {
-        runtime.reset();
-        GameServices::Clear();
-    }
-    AutoSellScene(const AutoSellScene&) = delete;
-    AutoSellScene& operator=(const AutoSellScene&) = delete;
 
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            runtime->Step(FRAME);
-        }
-    }
     long AllocationsOver(int frames) {
         const long before = g_allocations;
         Run(frames);
         return g_allocations - before;
     }
-
-    std::unique_ptr<engine::Runtime> runtime;
-
-private:
-    static fs::path Terms() { return fs::path(JW_SOURCE_DIR) / "assets" / "i18n"; }
-
-    fs::path _dir;
-    store::MemoryPreferences _prefs = ReturningPlayerStore();
-    headless::ScriptedWebTime _webTime;
-    std::unique_ptr<services::JsonLocalization> _localization;
 };
 
 void BM_LateGameFrameAutoSellPopupAndShopOpen(benchmark::State& state) {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "bench/LateGame.h"
+#include "bench/LateGameProgram.h"
 #include "bench/ReturningPlayer.h"
 #include "core/GameServices.h"
 #include "core/Save.h"
@@ -23,70 +23,31 @@
 namespace {
 
 namespace fs = std::filesystem;
-constexpr double FRAME = 1.0 / 60.0;
+constexpr double FRAME = LateGameProgram::FRAME;
 
-// A late game whose workers hold up to 100 gifts each, so their gauges keep making gifts for minutes.
-class LateGameScene {
+// Every worker holds up to 100 gifts, so the gauges keep making gifts for minutes.
+void KeepEveryGiftItCan() {
+    for (AlbaData& alba : Save::Instance()->GetAssetData().AlbaDatas()) {
+        while (!alba.IsKeepGiftMaxLevel()) {
+            alba.KeepGiftLevelUp();
+        }
+    }
+}
+
+// A late game whose workers hold up to 100 gifts each.
+class LateGameScene : public LateGameProgram {
 public:
-    LateGameScene() : _dir(fs::temp_directory_path() / "jingleworks-bench-shops") {
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
-        {
-            services::JsonLocalization localization(Terms(), _dir / "language.json", "en");
-            GameServices::Provide(
-                {.preferences = &_prefs, .localization = &localization, .webTime = &_webTime});
-            engine::Runtime runtime;
-            _webTime.Attach(&runtime);
-            runtime.Scenes().RegisterBuilder(MainScene::NAME, MainScene::Build);
-            runtime.Scenes().LoadScene(MainScene::NAME);
-            MakeLateGame();
-            for (AlbaData& alba : Save::Instance()->GetAssetData().AlbaDatas()) {
-                while (!alba.IsKeepGiftMaxLevel()) {
-                    alba.KeepGiftLevelUp();
-                }
-            }
-        }
-        _localization = std::make_unique<services::JsonLocalization>(Terms(), _dir / "language.json", "en");
-        GameServices::Provide(
-            {.preferences = &_prefs, .localization = _localization.get(), .webTime = &_webTime});
-        runtime = std::make_unique<engine::Runtime>();
-        _webTime.Attach(runtime.get());
-        runtime->Scenes().RegisterBuilder(MainScene::NAME, MainScene::Build);
-        runtime->Scenes().LoadScene(MainScene::NAME);
-        while (!TimeManager::Instance()->GameStarted()) {
-            runtime->Step(FRAME);
-        }
-        Save::Instance()->SetAlbaTick();
+    LateGameScene() : LateGameProgram("jingleworks-bench-shops", KeepEveryGiftItCan) {
         UIManager::Instance()->_mainMenu->SetMenuOnOff(true);
         Run(60);
     }
-    ~LateGameScene() {
-        runtime.reset();
-        GameServices::Clear();
-    }
 
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            runtime->Step(FRAME);
-        }
-    }
     PanelMenu& Menu() { return *UIManager::Instance()->_mainMenu->_panelMenu; }
     static void CollectAll() {
         for (AlbaData& alba : Save::Instance()->GetAssetData().AlbaDatas()) {
             alba.CollectGift(0);
         }
     }
-
-    std::unique_ptr<engine::Runtime> runtime;
-
-private:
-    static fs::path Terms() { return fs::path(JW_SOURCE_DIR) / "assets" / "i18n"; }
-
-    fs::path _dir;
-    store::MemoryPreferences _prefs = ReturningPlayerStore();
-    // The time endpoint answers from the device clock, as the headless host's does.
-    headless::ScriptedWebTime _webTime;
-    std::unique_ptr<services::JsonLocalization> _localization;
 };
 
 void BM_LateGameFrameWithGaugesAndAShopOpen(benchmark::State& state) {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "bench/LateGame.h"
+#include "bench/LateGameProgram.h"
 #include "bench/ReturningPlayer.h"
 #include "core/GameServices.h"
 #include "core/Save.h"
@@ -27,60 +27,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double FRAME = 1.0 / 60.0;
+constexpr double FRAME = LateGameProgram::FRAME;
 
 // A started late game on a store of its own; the holdings go in through the store, as a returning
 // player's would.
-class LateGameScene {
+class LateGameScene : public LateGameProgram {
 public:
-    LateGameScene() {
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
-        {
-            services::JsonLocalization localization(Terms(), _dir / "language.json", "en");
-            GameServices::Provide(
-                {.preferences = &_prefs, .localization = &localization, .webTime = &_webTime});
-            engine::Runtime runtime;
-            _webTime.Attach(&runtime);
-            runtime.Scenes().RegisterBuilder(MainScene::NAME, MainScene::Build);
-            runtime.Scenes().LoadScene(MainScene::NAME);
-            MakeLateGame();
-        }
-        _localization = std::make_unique<services::JsonLocalization>(Terms(), _dir / "language.json", "en");
-        GameServices::Provide(
-            {.preferences = &_prefs, .localization = _localization.get(), .webTime = &_webTime});
-        runtime = std::make_unique<engine::Runtime>();
-        _webTime.Attach(runtime.get());
-        runtime->Scenes().RegisterBuilder(MainScene::NAME, MainScene::Build);
-        runtime->Scenes().LoadScene(MainScene::NAME);
-        while (!TimeManager::Instance()->GameStarted()) {
-            runtime->Step(FRAME);
-        }
-        Save::Instance()->SetAlbaTick();
-        for (int i = 0; i < 120; ++i) {
-            runtime->Step(FRAME);
-        }
-    }
-    ~LateGameScene() {
-        runtime.reset();
-        GameServices::Clear();
-    }
-    LateGameScene(const LateGameScene&) = delete;
-    LateGameScene& operator=(const LateGameScene&) = delete;
+    LateGameScene() : LateGameProgram("jingleworks-bench-workers") { Run(120); }
 
     Popups& popups() { return *UIManager::Instance()->_popups; }
     AlbaData& Alba(int index) { return Save::Instance()->GetAssetData().Alba(index); }
-
-    std::unique_ptr<engine::Runtime> runtime;
-
-private:
-    static fs::path Terms() { return fs::path(JW_SOURCE_DIR) / "assets" / "i18n"; }
-
-    fs::path _dir = fs::temp_directory_path() / "jingleworks-bench-workers";
-    store::MemoryPreferences _prefs = ReturningPlayerStore();
-    // The time endpoint answers from the device clock, as the headless host's does.
-    headless::ScriptedWebTime _webTime;
-    std::unique_ptr<services::JsonLocalization> _localization;
 };
 
 void BM_OpenWorkerPopup(benchmark::State& state) {
