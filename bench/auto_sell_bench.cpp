@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 
+#include "bench/CountingAllocator.h"
 #include "bench/LateGameProgram.h"
 #include "bench/ReturningPlayer.h"
 #include "core/GameServices.h"
@@ -26,28 +27,6 @@
 #include "ui/Popups.h"
 #include "ui/UIManager.h"
 #include "world/AlbaAutoSellTimers.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-// GCC sees free() paired with operator new in the replacement itself and warns; the pairing is the point.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <new>
 #include <string>
 
+#include "bench/CountingAllocator.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Camera.h"
@@ -21,28 +22,6 @@
 
 // Counts heap allocations, so the benchmark can report how many a frame makes (the frame loop should make
 // none of its own).
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-// GCC sees free() paired with operator new in the replacement itself and warns; the pairing is the point.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
-
 namespace {
 
 constexpr double FRAME = 1.0 / 60.0;
