@@ -8,7 +8,7 @@
 #include "play/ClickMission.h"
 #include "play/QuickItem.h"
 #include "scene/Layout.h"
-#include "ui/ScaleFlicker.h"
+#include "scene/QuickItemBuilder.h"
 
 namespace {
 
@@ -46,19 +46,7 @@ QuickItem* BuildBooster(Runtime& runtime, GameObject* card, ClickMission& missio
     AddText(Node(runtime, "txt_coef", object, CENTER, {25.0f, 0.0f}, {110.0f, 60.0f}), isSuper ? "x10" : "x5",
             34, TEXT_DARK)
         ->bold = true;
-    auto* item = object->AddComponent<QuickItem>();
-    item->myself = button;
-    item->_blind = Stretched(runtime, "_blind", object);
-    AddImage(item->_blind, "panel_dark", LOCK_TINT, false);
-    item->_blind->SetActive(false);
-    item->countText = AddText(Stretched(runtime, "countText", object), "", 38, TEXT_LIGHT);
-    item->countText->bold = true;
-    item->countText->Owner().SetActive(false);
-    auto* pulse = object->AddComponent<ScaleFlicker>();
-    pulse->_upScale = 0.06f;
-    pulse->_downScale = -0.04f;
-    pulse->SetEnabled(false);
-    item->_anim = pulse;
+    QuickItem* item = AddQuickItem(runtime, button, 38);
     button->onClick.AddListener([&mission, isSuper] { mission.OnClickClickMissionBooster(isSuper); });
     return item;
 }

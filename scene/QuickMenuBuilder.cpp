@@ -13,7 +13,7 @@
 #include "play/QuickItem.h"
 #include "play/QuickMenu.h"
 #include "scene/Layout.h"
-#include "ui/ScaleFlicker.h"
+#include "scene/QuickItemBuilder.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -89,19 +89,7 @@ QuickItem* BuildTapItem(Runtime& runtime, GameObject* area, QuickMenu& menu, boo
                                  isSuper ? "x10" : "x3", 28, TEXT_DARK);
     coef->bold = true;
     ShrinkToLine(coef);
-    auto* item = object->AddComponent<QuickItem>();
-    item->myself = button;
-    item->_blind = Stretched(runtime, "_blind", object);
-    AddImage(item->_blind, "panel_dark", LOCK_TINT, false);
-    item->_blind->SetActive(false);
-    item->countText = AddText(Stretched(runtime, "countText", object), "", 34, TEXT_LIGHT);
-    item->countText->bold = true;
-    item->countText->Owner().SetActive(false);
-    auto* pulse = object->AddComponent<ScaleFlicker>();
-    pulse->_upScale = 0.06f;
-    pulse->_downScale = -0.04f;
-    pulse->SetEnabled(false);
-    item->_anim = pulse;
+    QuickItem* item = AddQuickItem(runtime, button, 34);
     button->onClick.AddListener([&menu, isSuper] { menu.OnClickGPCBooster(isSuper); });
     return item;
 }
