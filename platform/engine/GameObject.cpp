@@ -51,7 +51,6 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (c._destroyed) {
         return;
     }
-    _runtime.QueueStart(c);
     if (c.IsEffective()) {
         SendEnable(c);
     }
@@ -60,6 +59,11 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::SendEnable(Component& c) {
     if (!c._enabledCalled && !c._destroyed) {
         c._enabledCalled = true;
+        // A component starts on the first frame it is effective; until then it waits in no list, so the
+        // many built-but-hidden screens cost nothing a frame.
+        if (!c._started) {
+            _runtime.QueueStart(c);
+        }
         c.OnEnable();
     }
 }

@@ -181,6 +181,28 @@ TEST_F(GameObjectTest, ADisabledComponentGetsNoStartOrUpdateUntilEnabled) {
     EXPECT_EQ(journal.lines, (Lines{"a.OnEnable", "a.Start", "a.Update"}));
 }
 
+// Hidden screens wait for their first sight: switched on and off between frames, a component starts only
+// in a frame where it is on, and only once however often it was toggled.
+TEST_F(GameObjectTest, AComponentToggledBetweenFramesStartsOnceWhenAFrameFindsItOn) {
+    GameObject* parent = Create("P");
+    parent->SetActive(false);
+    AddProbe(Create("C", parent), "c");
+    parent->SetActive(true);
+    parent->SetActive(false);
+    runtime.Step(FRAME);
+    EXPECT_EQ(journal.lines, (Lines{"c.Awake", "c.OnEnable", "c.OnDisable"}));
+
+    journal.Clear();
+    parent->SetActive(true);
+    parent->SetActive(false);
+    parent->SetActive(true);
+    runtime.Step(FRAME);
+    parent->SetActive(false);
+    parent->SetActive(true);
+    runtime.Step(FRAME);
+    EXPECT_EQ(journal.lines, (Lines{"c.OnEnable", "c.OnDisable", "c.OnEnable", "c.Start", "c.Update",
+                                    "c.OnDisable", "c.OnEnable", "c.Update"}));
+}
 TEST_F(GameObjectTest, DestructionWaitsForTheEndOfTheFrame) {
     GameObject* a = Create("A");
     GameObject* a1 = Create("A1", a);
