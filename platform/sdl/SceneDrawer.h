@@ -36,6 +36,7 @@ public:
     // Geometry calls of every frame so far.
     int DrawCalls() const { return _list.DrawCalls(); }
     double PixelsCovered() const { return _list.PixelsCovered(); }
+    int64_t PiecesDrawn() const { return _list.PiecesDrawn(); }
 
 private:
     void DrawWorld(const engine::Runtime& runtime, const engine::Camera& camera);

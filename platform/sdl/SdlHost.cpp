@@ -33,9 +33,12 @@ SdlHost::~SdlHost() {
         std::fprintf(stderr, "%s\n", _stats.Summary().c_str());
         if (_drawer && _stats.Count() > 0) {
             const auto frames = static_cast<double>(_stats.Count());
-            std::fprintf(stderr, "frame-stats: %.1f draw calls a frame, %.2f Mpx covered a frame\n",
-                         static_cast<double>(_drawer->DrawCalls()) / frames,
-                         _drawer->PixelsCovered() / frames / 1e6);
+            std::fprintf(
+                stderr,
+                "frame-stats: %.1f draw calls a frame, %.0f quads a frame, %.2f Mpx covered a frame\n",
+                static_cast<double>(_drawer->DrawCalls()) / frames,
+                static_cast<double>(_drawer->PiecesDrawn()) / frames,
+                _drawer->PixelsCovered() / frames / 1e6);
         }
     }
     Close();
