@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "platform/engine/Canvas.h"
+#include "platform/engine/Graphic.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/SpriteRenderer.h"
 
 namespace engine {
 
@@ -24,18 +27,30 @@ void GameObject::CacheWellKnown(Component& component) {
     if (_canvas == nullptr) {
         _canvas = dynamic_cast<Canvas*>(&component);
     }
+    if (dynamic_cast<SpriteRenderer*>(&component) != nullptr || dynamic_cast<ParticleSystem*>(&component)) {
+        CountInSubtree({0, 1, 0});
+    } else if (dynamic_cast<Graphic*>(&component) != nullptr) {
+        ++_graphics;
+        CountInSubtree({0, 0, 1});
+    }
 }
 
 void GameObject::CountUpdaters(int delta) {
     _updaters += delta;
+    CountInSubtree({delta, 0, 0});
+}
+
+void GameObject::CountInSubtree(SubtreeCounts delta) {
     for (GameObject* o = this; o != nullptr; o = o->_parent) {
-        o->_subtreeUpdaters += delta;
+        o->_subtree.updaters += delta.updaters;
+        o->_subtree.worldDrawers += delta.worldDrawers;
+        o->_subtree.graphics += delta.graphics;
     }
 }
 
-void GameObject::AddToAncestors(int subtreeDelta) {
-    for (GameObject* p = _parent; p != nullptr; p = p->_parent) {
-        p->_subtreeUpdaters += subtreeDelta;
+void GameObject::AddToAncestors(SubtreeCounts delta) {
+    if (_parent != nullptr) {
+        _parent->CountInSubtree(delta);
     }
 }
 
@@ -116,7 +131,7 @@ void GameObject::SetParent(GameObject* parent) {
             return;  // would make a cycle
         }
     }
-    AddToAncestors(-_subtreeUpdaters);
+    AddToAncestors(-_subtree);
     std::unique_ptr<GameObject> self;
     if (_parent) {
         auto& siblings = _parent->_children;
@@ -133,7 +148,7 @@ void GameObject::SetParent(GameObject* parent) {
     } else {
         _runtime.AdoptRoot(std::move(self));
     }
-    AddToAncestors(_subtreeUpdaters);
+    AddToAncestors(_subtree);
     RefreshActiveInHierarchy(parent ? parent->_activeInHierarchy : true);
 }
 

@@ -294,7 +294,7 @@ void Runtime::TakeOutOfStartQueue(Component& component) {
 }
 
 void Runtime::CollectUpdates(GameObject& object) {
-    if (!object._activeInHierarchy || object._destroyPending || object._subtreeUpdaters == 0) {
+    if (!object._activeInHierarchy || object._destroyPending || object._subtree.updaters == 0) {
         return;
     }
     if (object._updaters > 0) {
@@ -375,7 +375,7 @@ void Runtime::RunPendingDestruction() {
 void Runtime::Free(GameObject& object) {
     // Children added by the callbacks of their dying parent still get their OnDestroy.
     DestroyNow(object);
-    object.AddToAncestors(-object._subtreeUpdaters);
+    object.AddToAncestors(-object._subtree);
     if (object._parent) {
         auto& siblings = object._parent->_children;
         std::erase_if(siblings, [&object](const auto& c) { return c.get() == &object; });

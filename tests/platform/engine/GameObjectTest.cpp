@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
+#include "platform/engine/Image.h"
 
 namespace {
 
@@ -463,6 +464,33 @@ TEST_F(GameObjectTest, FindFollowsRenamesAndSkipsObjectsAboutToBeDestroyed) {
     child->Destroy();
     EXPECT_EQ(runtime.Find("Root/Renamed"), twin);
     EXPECT_EQ(runtime.Find("//Renamed"), twin);
+}
+
+// The interface's drawing skips subtrees that hold no image or text: the counts follow the tree as
+// elements are added, moved and destroyed.
+TEST_F(GameObjectTest, ASubtreeKnowsWhetherItHoldsImagesOrTexts) {
+    GameObject* panel = Create("panel");
+    GameObject* row = Create("row", panel);
+    GameObject* other = Create("other");
+    EXPECT_FALSE(panel->HasGraphicsBelow());
+
+    GameObject* icon = Create("icon", row);
+    icon->AddComponent<engine::Image>();
+    EXPECT_TRUE(icon->HasGraphics());
+    EXPECT_TRUE(panel->HasGraphicsBelow());
+    EXPECT_FALSE(row->HasGraphics());
+
+    icon->SetParent(other);
+    EXPECT_FALSE(panel->HasGraphicsBelow());
+    EXPECT_TRUE(other->HasGraphicsBelow());
+
+    icon->SetParent(row);
+    other->Destroy();
+    runtime.Step(FRAME);
+    EXPECT_TRUE(panel->HasGraphicsBelow());
+    icon->Destroy();
+    runtime.Step(FRAME);
+    EXPECT_FALSE(panel->HasGraphicsBelow());
 }
 
 }  // namespace
