@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Camera.h"
@@ -64,6 +65,8 @@ float ScaleInsideCanvas(const engine::GameObject& object, const engine::Canvas& 
     return scale;
 }
 
+const std::vector<std::unique_ptr<engine::Component>> NO_COMPONENTS;
+
 // The whole of a sprite's picture, in its own pixels.
 SDL_FRect Whole(const SpriteTexture& texture) {
     return {0.0f, 0.0f, static_cast<float>(texture.width), static_cast<float>(texture.height)};
@@ -98,7 +101,8 @@ void SceneDrawer::Draw(const engine::Runtime& runtime) {
     if (camera != nullptr) {
         DrawWorld(runtime, *camera);
     }
-    for (const engine::Canvas* canvas : CanvasDrawOrder(runtime)) {
+    CanvasDrawOrder(runtime, _canvasOrder);
+    for (const engine::Canvas* canvas : _canvasOrder) {
         DrawUiTree(canvas->Owner());
     }
     _list.Submit();
@@ -107,7 +111,8 @@ void SceneDrawer::Draw(const engine::Runtime& runtime) {
 }
 
 void SceneDrawer::DrawWorld(const engine::Runtime& runtime, const engine::Camera& camera) {
-    for (const WorldDrawable& drawable : WorldDrawOrder(runtime, camera)) {
+    WorldDrawOrder(runtime, camera, _worldOrder);
+    for (const WorldDrawable& drawable : _worldOrder) {
         if (drawable.sprite != nullptr) {
             DrawSprite(*drawable.sprite, camera);
         } else {
@@ -178,10 +183,12 @@ void SceneDrawer::DrawParticles(const engine::ParticleSystem& particles, const e
 }
 
 void SceneDrawer::DrawUiTree(const engine::GameObject& object) {
-    if (!object.ActiveInHierarchy() || object.IsDestroyPending()) {
+    if (!object.ActiveInHierarchy() || object.IsDestroyPending() || !object.HasGraphicsBelow()) {
         return;
     }
-    for (const auto& component : object.Components()) {
+    // Most elements only arrange their children; their components are not looked at.
+    const auto& components = object.HasGraphics() ? object.Components() : NO_COMPONENTS;
+    for (const auto& component : components) {
         if (!component->IsEffective()) {
             continue;
         }

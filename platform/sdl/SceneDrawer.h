@@ -10,6 +10,7 @@
 
 #include "platform/engine/Math.h"
 #include "platform/sdl/DrawList.h"
+#include "platform/sdl/DrawOrder.h"
 
 namespace engine {
 class Camera;
@@ -56,7 +57,10 @@ private:
     SpriteCache& _sprites;
     TextCache& _texts;
     DrawList _list;
-    std::vector<SDL_Vertex> _fan;  // kept, so that a radial fill allocates nothing per frame
+    // Kept from frame to frame, so that a frame allocates nothing.
+    std::vector<SDL_Vertex> _fan;
+    std::vector<WorldDrawable> _worldOrder;
+    std::vector<const engine::Canvas*> _canvasOrder;
     float _screenHeight = 0.0f;
 };
 

@@ -62,9 +62,16 @@ std::optional<fs::path> SpriteCache::Resolve(const fs::path& assetDir, std::stri
 }
 
 int SpriteCache::RasterStep(float pixels, int cap) {
+    // Asked for every sprite drawn every frame, so the steps are worked out once.
+    static const std::vector<int> steps = [] {
+        std::vector<int> made;
+        for (int k = 0; made.empty() || made.back() < MAX_RASTER_SIZE; ++k) {
+            made.push_back(static_cast<int>(std::ceil(MIN_RASTER_SIZE * std::pow(2.0, k / 2.0) - 1e-9)));
+        }
+        return made;
+    }();
     const int limit = std::clamp(cap, MIN_RASTER_SIZE, MAX_RASTER_SIZE);
-    for (int k = 0;; ++k) {
-        const int step = static_cast<int>(std::ceil(MIN_RASTER_SIZE * std::pow(2.0, k / 2.0) - 1e-9));
+    for (const int step : steps) {
         if (step >= limit) {
             return limit;
         }
@@ -72,6 +79,7 @@ int SpriteCache::RasterStep(float pixels, int cap) {
             return step;
         }
     }
+    return limit;
 }
 
 int SpriteCache::StepWithinBytes(int step, float aspect, bool wide) {

@@ -59,7 +59,7 @@ public:
     static constexpr size_t MAX_RASTER_BYTES = 10u << 20;
     // Bytes of finished pictures copied into textures in one frame: a zoom that finishes many sizes at
     // once, or one large picture, is spread over a few frames.
-    static constexpr size_t UPLOAD_BYTES_PER_FRAME = 2u << 20;
+    static constexpr size_t UPLOAD_BYTES_PER_FRAME = 512u << 10;
     // Textures not drawn for this many frames are freed (previews stay).
     static constexpr uint64_t EVICT_AFTER_FRAMES = 600;
 
