@@ -29,7 +29,10 @@ void GameObject::CacheWellKnown(Component& component) {
     }
     if (dynamic_cast<SpriteRenderer*>(&component) != nullptr || dynamic_cast<ParticleSystem*>(&component)) {
         CountInSubtree({0, 1, 0});
-    } else if (dynamic_cast<Graphic*>(&component) != nullptr) {
+    } else if (auto* graphic = dynamic_cast<Graphic*>(&component)) {
+        if (_firstGraphic == nullptr) {
+            _firstGraphic = graphic;
+        }
         ++_graphics;
         CountInSubtree({0, 0, 1});
     }

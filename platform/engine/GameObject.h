@@ -14,6 +14,7 @@
 namespace engine {
 
 class Canvas;
+class Graphic;
 class RectTransform;
 class Runtime;
 
@@ -36,6 +37,9 @@ public:
     // The same for the interface's images and texts: here or below, and here.
     bool HasGraphicsBelow() const { return _subtree.graphics > 0; }
     bool HasGraphics() const { return _graphics > 0; }
+    int GraphicCount() const { return _graphics; }
+    // The first image or text attached here, nullptr when none is.
+    Graphic* FirstGraphic() const { return _firstGraphic; }
     void SetActive(bool active);
 
     GameObject* Parent() const { return _parent; }
@@ -157,6 +161,7 @@ private:
     Canvas* _canvas = nullptr;
     int _updaters = 0;
     int _graphics = 0;
+    Graphic* _firstGraphic = nullptr;
     SubtreeCounts _subtree;
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;

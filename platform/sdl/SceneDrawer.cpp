@@ -8,6 +8,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Graphic.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/RectTransform.h"
@@ -64,8 +65,6 @@ float ScaleInsideCanvas(const engine::GameObject& object, const engine::Canvas& 
     }
     return scale;
 }
-
-const std::vector<std::unique_ptr<engine::Component>> NO_COMPONENTS;
 
 // The whole of a sprite's picture, in its own pixels.
 SDL_FRect Whole(const SpriteTexture& texture) {
@@ -137,7 +136,7 @@ void SceneDrawer::DrawSprite(const engine::SpriteRenderer& sprite, const engine:
     if (width <= 0.0f || height <= 0.0f) {
         return;
     }
-    const SpriteTexture* texture = _sprites.Get(sprite.sprite, width, height).texture;
+    const SpriteTexture* texture = _sprites.Get(sprite.sprite, sprite.spriteNote, width, height).texture;
     if (texture == nullptr) {
         return;
     }
@@ -159,9 +158,10 @@ void SceneDrawer::DrawParticles(const engine::ParticleSystem& particles, const e
     }
     const float typicalDepth = camera.WorldToScreenPoint(particles.GetTransform().Position()).z;
     const float typicalSize = particles.startSize * camera.PixelsPerUnitAtDepth(typicalDepth);
-    const SpriteLookup lookup = particles.sprite.empty()
-                                    ? SpriteLookup{nullptr, true}
-                                    : _sprites.Get(particles.sprite, typicalSize, typicalSize);
+    const SpriteLookup lookup =
+        particles.sprite.empty()
+            ? SpriteLookup{nullptr, true}
+            : _sprites.Get(particles.sprite, particles.spriteNote, typicalSize, typicalSize);
     const SpriteTexture* texture = lookup.texture;
     if (texture == nullptr && !lookup.missing) {
         return;  // its picture is still being made
@@ -186,20 +186,29 @@ void SceneDrawer::DrawUiTree(const engine::GameObject& object) {
     if (!object.ActiveInHierarchy() || object.IsDestroyPending() || !object.HasGraphicsBelow()) {
         return;
     }
-    // Most elements only arrange their children; their components are not looked at.
-    const auto& components = object.HasGraphics() ? object.Components() : NO_COMPONENTS;
-    for (const auto& component : components) {
-        if (!component->IsEffective()) {
-            continue;
-        }
-        if (const auto* image = dynamic_cast<const engine::Image*>(component.get())) {
-            DrawImage(*image);
-        } else if (const auto* text = dynamic_cast<const engine::Text*>(component.get())) {
-            DrawText(*text);
+    // Most elements only arrange their children, and most of the rest show one picture or one text.
+    if (object.GraphicCount() == 1) {
+        DrawGraphic(*object.FirstGraphic());
+    } else if (object.GraphicCount() > 1) {
+        for (const auto& component : object.Components()) {
+            if (const auto* graphic = dynamic_cast<const engine::Graphic*>(component.get())) {
+                DrawGraphic(*graphic);
+            }
         }
     }
     for (const auto& child : object.Children()) {
         DrawUiTree(*child);
+    }
+}
+
+void SceneDrawer::DrawGraphic(const engine::Graphic& graphic) {
+    if (!graphic.IsEffective()) {
+        return;
+    }
+    if (const auto* image = dynamic_cast<const engine::Image*>(&graphic)) {
+        DrawImage(*image);
+    } else if (const auto* text = dynamic_cast<const engine::Text*>(&graphic)) {
+        DrawText(*text);
     }
 }
 
@@ -212,8 +221,9 @@ void SceneDrawer::DrawImage(const engine::Image& image) {
     if (rect.width <= 0.0f || rect.height <= 0.0f) {
         return;
     }
-    const SpriteLookup lookup = image.sprite.empty() ? SpriteLookup{nullptr, true}
-                                                     : _sprites.Get(image.sprite, rect.width, rect.height);
+    const SpriteLookup lookup = image.sprite.empty()
+                                    ? SpriteLookup{nullptr, true}
+                                    : _sprites.Get(image.sprite, image.spriteNote, rect.width, rect.height);
     const SpriteTexture* texture = lookup.texture;
     if (texture == nullptr && !lookup.missing) {
         return;  // its picture is still being made

@@ -15,6 +15,7 @@
 namespace engine {
 class Camera;
 class GameObject;
+class Graphic;
 class Image;
 class ParticleSystem;
 class Runtime;
@@ -44,6 +45,7 @@ private:
     void DrawSprite(const engine::SpriteRenderer& sprite, const engine::Camera& camera);
     void DrawParticles(const engine::ParticleSystem& particles, const engine::Camera& camera);
     void DrawUiTree(const engine::GameObject& object);
+    void DrawGraphic(const engine::Graphic& graphic);
     void DrawImage(const engine::Image& image);
     void DrawRadial(const engine::Image& image, engine::Rect rect, const SpriteTexture* sprite);
     void DrawText(const engine::Text& text);
