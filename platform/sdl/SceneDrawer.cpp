@@ -19,6 +19,7 @@
 #include "platform/sdl/ImageGeometry.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextCache.h"
+#include "platform/sdl/TextureAtlas.h"
 
 namespace sdl {
 
@@ -66,6 +67,11 @@ float ScaleInsideCanvas(const engine::GameObject& object, const engine::Canvas& 
     return scale;
 }
 
+// The white patch's side, and its middle, away from its edges: filtering anywhere inside it reads only
+// white pixels, never the transparent ring around it.
+constexpr int WHITE_SIZE = 4;
+constexpr SDL_FRect WHITE_INSIDE{1.0f, 1.0f, 2.0f, 2.0f};
+
 // The whole of a sprite's picture, in its own pixels.
 SDL_FRect Whole(const SpriteTexture& texture) {
     return {0.0f, 0.0f, static_cast<float>(texture.width), static_cast<float>(texture.height)};
@@ -73,8 +79,21 @@ SDL_FRect Whole(const SpriteTexture& texture) {
 
 }  // namespace
 
-SceneDrawer::SceneDrawer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts)
-    : _renderer(renderer), _sprites(sprites), _texts(texts), _list(renderer) {}
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, TextureAtlas& atlas, SpriteCache& sprites, TextCache& texts)
+    : _renderer(renderer), _atlas(atlas), _sprites(sprites), _texts(texts), _list(renderer) {
+    if (SDL_Surface* white =
+            SDL_CreateRGBSurfaceWithFormat(0, WHITE_SIZE, WHITE_SIZE, 32, SDL_PIXELFORMAT_ARGB8888)) {
+        SDL_FillRect(white, nullptr, 0xffffffffu);
+        _white = _atlas.Add(*white);
+        SDL_FreeSurface(white);
+    }
+}
+
+SceneDrawer::~SceneDrawer() {
+    if (_white.texture != nullptr) {
+        _atlas.Remove(_white);
+    }
+}
 
 SDL_FRect SceneDrawer::ToSdl(Rect rect) const {
     return {rect.x, _screenHeight - rect.y - rect.height, rect.width, rect.height};
@@ -85,7 +104,11 @@ SDL_Color SceneDrawer::ToSdl(Color color) {
 }
 
 void SceneDrawer::FillRect(Rect rect, Color color) {
-    _list.Fill(ToSdl(rect), ToSdl(color));
+    if (_white.texture == nullptr) {
+        _list.Fill(ToSdl(rect), ToSdl(color));
+        return;
+    }
+    _list.Quad(_white, WHITE_INSIDE, ToSdl(rect), 0.0f, SDL_FLIP_NONE, ToSdl(color));
 }
 
 void SceneDrawer::Draw(const engine::Runtime& runtime) {
@@ -265,20 +288,24 @@ void SceneDrawer::DrawRadial(const engine::Image& image, Rect rect, const Sprite
     }
     const SDL_Color color = ToSdl(image.color);
     // The fan's unit coordinates, mapped onto the picture's place in its texture.
+    // Without a picture the fan is painted from the middle of the white patch.
+    const AtlasRegion& region = texture != nullptr ? texture->region : _white;
     SDL_FRect uv{0.0f, 0.0f, 1.0f, 1.0f};
-    if (texture != nullptr) {
-        const AtlasRegion& region = texture->region;
+    if (region.texture != nullptr) {
         const auto tw = static_cast<float>(region.textureWidth);
         const auto th = static_cast<float>(region.textureHeight);
-        uv = {static_cast<float>(region.rect.x) / tw, static_cast<float>(region.rect.y) / th,
-              static_cast<float>(region.rect.w) / tw, static_cast<float>(region.rect.h) / th};
+        const SDL_FRect part = texture != nullptr ? SDL_FRect{0.0f, 0.0f, static_cast<float>(region.rect.w),
+                                                              static_cast<float>(region.rect.h)}
+                                                  : WHITE_INSIDE;
+        uv = {(static_cast<float>(region.rect.x) + part.x) / tw,
+              (static_cast<float>(region.rect.y) + part.y) / th, part.w / tw, part.h / th};
     }
     _fan.clear();
     for (const Vec2& p : fan) {
         const SDL_FPoint position{rect.x + p.x * rect.width, _screenHeight - (rect.y + p.y * rect.height)};
         _fan.push_back({position, color, {uv.x + p.x * uv.w, uv.y + (1.0f - p.y) * uv.h}});
     }
-    _list.Fan(texture ? texture->region.texture : nullptr, _fan);
+    _list.Fan(region.texture, _fan);
 }
 
 void SceneDrawer::DrawText(const engine::Text& text) {

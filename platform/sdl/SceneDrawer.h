@@ -26,12 +26,17 @@ class Text;
 namespace sdl {
 
 class SpriteCache;
+class TextureAtlas;
 class TextCache;
 struct SpriteTexture;
 
 class SceneDrawer {
 public:
-    SceneDrawer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts);
+    // `atlas` must outlive the drawer: a white patch in it paints the plain fills.
+    SceneDrawer(SDL_Renderer* renderer, TextureAtlas& atlas, SpriteCache& sprites, TextCache& texts);
+    ~SceneDrawer();
+    SceneDrawer(const SceneDrawer&) = delete;
+    SceneDrawer& operator=(const SceneDrawer&) = delete;
 
     // Clears and draws one frame; the caller presents it.
     void Draw(const engine::Runtime& runtime);
@@ -56,6 +61,10 @@ private:
     static SDL_Color ToSdl(engine::Color color);
 
     SDL_Renderer* _renderer;
+    TextureAtlas& _atlas;
+    // Plain fills (backings, dimmers, pictureless radial fills) are drawn from this white patch, so they
+    // join the runs of the sprites and texts on its page instead of breaking them.
+    AtlasRegion _white;
     SpriteCache& _sprites;
     TextCache& _texts;
     DrawList _list;

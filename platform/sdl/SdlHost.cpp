@@ -119,7 +119,7 @@ bool SdlHost::Open(std::string& error) {
     _sprites = std::make_unique<SpriteCache>(*_atlas, _options.assetDir, _runtime.Log());
     _sprites->PrepareAll();
     _texts = std::make_unique<TextCache>(*_atlas, *_fonts);
-    _drawer = std::make_unique<SceneDrawer>(_renderer, *_sprites, *_texts);
+    _drawer = std::make_unique<SceneDrawer>(_renderer, *_atlas, *_sprites, *_texts);
 
     _audio = std::make_unique<MixerAudio>(_options.assetDir / "sound", _runtime.Log());
     std::string audioError;
