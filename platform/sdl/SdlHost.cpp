@@ -194,6 +194,7 @@ bool SdlHost::PumpEvents() {
 
 void SdlHost::Frame(double dt, bool draw) {
     const Clock::time_point start = Clock::now();
+    const bool quitDeliveredBefore = _runtime.QuitRequested();
     _runtime.Step(dt);
     if (_audio) {
         _audio->Poll();
@@ -207,8 +208,10 @@ void SdlHost::Frame(double dt, bool draw) {
         _drawer->Draw(_runtime);
     }
     // Presenting waits for the display, which is not the frame's own cost; the renderer's batched
-    // commands are handed to the driver first, as they are part of it.
-    if (_options.frameStats) {
+    // commands are handed to the driver first, as they are part of it. The frame that tells the game it
+    // quits (it saves as it closes) is not one a player waits on: the window closes after it.
+    const bool deliversQuit = !quitDeliveredBefore && _runtime.QuitRequested();
+    if (_options.frameStats && !deliversQuit) {
         if (_renderer != nullptr) {
             SDL_RenderFlush(_renderer);
         }
