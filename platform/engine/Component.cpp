@@ -32,6 +32,9 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     _enabled = enabled;
+    if (enabled && _wantsUpdate) {
+        _owner->GetRuntime().InvalidateUpdateOrder();
+    }
     if (!_owner->ActiveInHierarchy()) {
         return;
     }

@@ -40,6 +40,7 @@ void GameObject::CacheWellKnown(Component& component) {
 
 void GameObject::CountUpdaters(int delta) {
     _updaters += delta;
+    _runtime.InvalidateUpdateOrder();
     CountInSubtree({delta, 0, 0});
 }
 
@@ -107,6 +108,9 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
         return;
     }
     _activeInHierarchy = effective;
+    if (effective && _subtree.updaters > 0) {
+        _runtime.InvalidateUpdateOrder();
+    }
     // Index loops: OnEnable/OnDisable may add components or children. They may also toggle this object
     // again, in which case that nested change has already told everyone and this one stops.
     for (size_t i = 0; i < _components.size() && _activeInHierarchy == effective; ++i) {
@@ -151,6 +155,7 @@ void GameObject::SetParent(GameObject* parent) {
     } else {
         _runtime.AdoptRoot(std::move(self));
     }
+    _runtime.InvalidateUpdateOrder();
     AddToAncestors(_subtree);
     RefreshActiveInHierarchy(parent ? parent->_activeInHierarchy : true);
 }
@@ -174,6 +179,7 @@ void GameObject::SetAsLastSibling() {
     auto it =
         std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     std::rotate(it, it + 1, siblings.end());
+    _runtime.InvalidateUpdateOrder();
 }
 
 void GameObject::SetAsFirstSibling() {
@@ -185,6 +191,7 @@ void GameObject::SetAsFirstSibling() {
     auto it =
         std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     std::rotate(siblings.begin(), it, it + 1);
+    _runtime.InvalidateUpdateOrder();
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {

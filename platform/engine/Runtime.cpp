@@ -80,6 +80,7 @@ std::unique_ptr<GameObject> Runtime::DetachRoot(GameObject& object) {
     }
     auto owned = std::move(*it);
     _roots.erase(it);
+    InvalidateUpdateOrder();
     return owned;
 }
 
@@ -92,6 +93,7 @@ void Runtime::AdoptRoot(std::unique_ptr<GameObject> object, size_t index) {
     } else {
         _roots.insert(_roots.begin() + static_cast<std::ptrdiff_t>(index), std::move(object));
     }
+    InvalidateUpdateOrder();
 }
 
 namespace {
@@ -271,6 +273,7 @@ void Runtime::RunStarts() {
         }
         if (!c->_owner->_destroyPending) {
             c->_started = true;
+            InvalidateUpdateOrder();
             c->Start();
         }
     }
@@ -313,9 +316,13 @@ void Runtime::CollectUpdates(GameObject& object) {
 void Runtime::RunUpdates() {
     // The order is taken before anyone runs, so an Update that moves objects around changes it only from
     // the next frame on. Nothing is freed before the frame's destruction stage, so the pointers hold.
-    _updateList.clear();
-    for (const auto& root : _roots) {
-        CollectUpdates(*root);
+    // The list is kept while nothing that shapes it changes; whoever left it since is skipped below.
+    if (_updateOrderDirty) {
+        _updateOrderDirty = false;
+        _updateList.clear();
+        for (const auto& root : _roots) {
+            CollectUpdates(*root);
+        }
     }
     for (Component* c : _updateList) {
         const GameObject& owner = *c->_owner;
@@ -375,6 +382,7 @@ void Runtime::RunPendingDestruction() {
 void Runtime::Free(GameObject& object) {
     // Children added by the callbacks of their dying parent still get their OnDestroy.
     DestroyNow(object);
+    InvalidateUpdateOrder();
     object.AddToAncestors(-object._subtree);
     if (object._parent) {
         auto& siblings = object._parent->_children;

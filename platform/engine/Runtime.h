@@ -136,6 +136,9 @@ public:
     void ForgetComponent(Component& component);
     void TakeOutOfStartQueue(Component& component);
     void QueueStart(Component& component);
+    // Something that decides which components update, or in what order, changed: the next frame walks
+    // the tree again for its update list instead of reusing the last one.
+    void InvalidateUpdateOrder() { _updateOrderDirty = true; }
     std::unique_ptr<GameObject> DetachRoot(GameObject& object);
     void AdoptRoot(std::unique_ptr<GameObject> object, size_t index = SIZE_MAX);
     void DestroyAllExceptSurvivors();
@@ -166,6 +169,7 @@ private:
     std::vector<GameObject*> _destroyBatch;
     std::vector<Component*> _pendingStart;
     std::vector<Component*> _updateList;
+    bool _updateOrderDirty = true;
     std::vector<Camera*> _cameras;
     std::vector<PressedButton> _pressed;
     mutable std::vector<Canvas*> _canvasScratch;

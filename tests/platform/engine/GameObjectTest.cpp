@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -380,6 +381,69 @@ TEST_F(GameObjectTest, UpdatesReachComponentsWhereverTheyMoveAndWhenTheyAskAgain
     journal.Clear();
     runtime.Step(FRAME);
     EXPECT_EQ(journal.Count("late.Update"), 1);
+}
+
+// The frame keeps its list of who updates while nothing changes it; every change that adds an updater
+// back or reorders the tree shows in the next frame's updates, in scene order.
+TEST_F(GameObjectTest, TheUpdateOrderFollowsEveryChangeOfTheTree) {
+    GameObject* a = Create("a");
+    GameObject* b = Create("b");
+    GameObject* panel = Create("panel");
+    GameObject* c = Create("c", panel);
+    GameObject* d = Create("d", panel);
+    AddProbe(a, "a");
+    AddProbe(b, "b");
+    Probe* cProbe = AddProbe(c, "c");
+    AddProbe(d, "d");
+    runtime.Step(FRAME);
+
+    // Each step also reorders the roots at times, so that the list is made again while something is
+    // hidden or switched off, and must take it back when it returns.
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Lines updates;
+    };
+    const Step steps[] = {
+        {"nothing changed", [] {}, {"a.Update", "b.Update", "c.Update", "d.Update"}},
+        {"d first in the panel",
+         [&] { d->SetAsFirstSibling(); },
+         {"a.Update", "b.Update", "d.Update", "c.Update"}},
+        {"c first again", [&] { c->SetAsFirstSibling(); }, {"a.Update", "b.Update", "c.Update", "d.Update"}},
+        {"the panel hidden, b first",
+         [&] {
+             panel->SetActive(false);
+             b->SetAsFirstSibling();
+         },
+         {"b.Update", "a.Update"}},
+        {"the panel shown",
+         [&] { panel->SetActive(true); },
+         {"b.Update", "a.Update", "c.Update", "d.Update"}},
+        {"c switched off, a first",
+         [&] {
+             cProbe->SetEnabled(false);
+             a->SetAsFirstSibling();
+         },
+         {"a.Update", "b.Update", "d.Update"}},
+        {"c switched on",
+         [&] { cProbe->SetEnabled(true); },
+         {"a.Update", "b.Update", "c.Update", "d.Update"}},
+        {"c moved under b", [&] { c->SetParent(b); }, {"a.Update", "b.Update", "c.Update", "d.Update"}},
+        {"b destroyed with c", [&] { b->Destroy(); }, {"a.Update", "d.Update"}},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        runtime.Step(FRAME);  // a destruction takes effect at the end of this frame
+        journal.Clear();
+        runtime.Step(FRAME);
+        Lines updates;
+        for (const std::string& line : journal.lines) {
+            if (line.ends_with(".Update")) {
+                updates.push_back(line);
+            }
+        }
+        EXPECT_EQ(updates, step.updates) << step.what;
+    }
 }
 
 TEST_F(GameObjectTest, AComponentAddedInOnEnableIsEnabledOnceAndStartsWithTheOthers) {
