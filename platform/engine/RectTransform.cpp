@@ -21,10 +21,14 @@ Canvas* RectTransform::GetCanvas() const {
     return Owner().GetComponentInParent<Canvas>();
 }
 
+RectTransform::Frame RectTransform::CanvasFrame(const Canvas& canvas) {
+    return {{}, {1.0f, 1.0f}, canvas.RootRect()};
+}
+
 RectTransform::Frame RectTransform::ParentFrame(const GameObject& object) {
     for (const GameObject* p = object.Parent(); p != nullptr; p = p->Parent()) {
         if (const Canvas* canvas = p->GetComponent<Canvas>()) {
-            return {{}, {1.0f, 1.0f}, canvas->RootRect()};
+            return CanvasFrame(*canvas);
         }
         if (const RectTransform* rect = p->GetComponent<RectTransform>()) {
             return rect->ComputeFrame();
@@ -35,9 +39,12 @@ RectTransform::Frame RectTransform::ParentFrame(const GameObject& object) {
 
 RectTransform::Frame RectTransform::ComputeFrame() const {
     if (const Canvas* own = Owner().GetComponent<Canvas>()) {
-        return {{}, {1.0f, 1.0f}, own->RootRect()};
+        return CanvasFrame(*own);
     }
-    const Frame parent = ParentFrame(Owner());
+    return FrameWithin(ParentFrame(Owner()));
+}
+
+RectTransform::Frame RectTransform::FrameWithin(const Frame& parent) const {
     const Rect& p = parent.local;
     const Vec2 refMin{p.x + p.width * anchorMin.x, p.y + p.height * anchorMin.y};
     const Vec2 refMax{p.x + p.width * anchorMax.x, p.y + p.height * anchorMax.y};
@@ -54,21 +61,23 @@ RectTransform::Frame RectTransform::ComputeFrame() const {
 }
 
 Rect RectTransform::CanvasRect() const {
-    const Frame f = ComputeFrame();
-    const Vec2 a{f.origin.x + f.scale.x * f.local.x, f.origin.y + f.scale.y * f.local.y};
-    const Vec2 b{f.origin.x + f.scale.x * f.local.XMax(), f.origin.y + f.scale.y * f.local.YMax()};
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    return ScreenRectOf(ComputeFrame(), nullptr);
 }
 
 Rect RectTransform::ScreenRect() const {
-    const Canvas* canvas = GetCanvas();
-    const Rect r = CanvasRect();
-    if (!canvas) {
+    return ScreenRectOf(ComputeFrame(), GetCanvas());
+}
+
+Rect RectTransform::ScreenRectOf(const Frame& f, const Canvas* canvas) {
+    const Vec2 a{f.origin.x + f.scale.x * f.local.x, f.origin.y + f.scale.y * f.local.y};
+    const Vec2 b{f.origin.x + f.scale.x * f.local.XMax(), f.origin.y + f.scale.y * f.local.YMax()};
+    const Rect r{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    if (canvas == nullptr) {
         return r;
     }
-    const Vec2 a = canvas->CanvasToScreen({r.x, r.y});
-    const Vec2 b = canvas->CanvasToScreen({r.XMax(), r.YMax()});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    const Vec2 sa = canvas->CanvasToScreen({r.x, r.y});
+    const Vec2 sb = canvas->CanvasToScreen({r.XMax(), r.YMax()});
+    return {std::min(sa.x, sb.x), std::min(sa.y, sb.y), std::abs(sb.x - sa.x), std::abs(sb.y - sa.y)};
 }
 
 }  // namespace engine

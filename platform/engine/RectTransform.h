@@ -34,15 +34,21 @@ public:
     Rect LocalRect() const { return ComputeFrame().local; }
     Canvas* GetCanvas() const;
 
-private:
-    // How this element's own units map into canvas units: canvas = origin + scale * local, with the
+    // How an element's own units map into canvas units: canvas = origin + scale * local, with the
     // element's pivot at its local origin.
     struct Frame {
         Vec2 origin;
         Vec2 scale{1.0f, 1.0f};
         Rect local;
     };
+    // For a walk down the tree that knows the frame above (drawing): this element's frame inside the
+    // frame of the nearest element above it; a canvas's own frame; a frame's rectangle on the screen of
+    // `canvas` (nullptr: in canvas units). ScreenRect is ScreenRectOf(its frame, GetCanvas()).
+    Frame FrameWithin(const Frame& parent) const;
+    static Frame CanvasFrame(const Canvas& canvas);
+    static Rect ScreenRectOf(const Frame& frame, const Canvas* canvas);
 
+private:
     Frame ComputeFrame() const;
     static Frame ParentFrame(const GameObject& object);
 };

@@ -124,7 +124,7 @@ void SceneDrawer::Draw(const engine::Runtime& runtime) {
     }
     CanvasDrawOrder(runtime, _canvasOrder);
     for (const engine::Canvas* canvas : _canvasOrder) {
-        DrawUiTree(canvas->Owner());
+        DrawUiTree(canvas->Owner(), {}, canvas);
     }
     _list.Submit();
     _sprites.EndFrame();
@@ -204,43 +204,51 @@ void SceneDrawer::DrawParticles(const engine::ParticleSystem& particles, const e
     }
 }
 
-void SceneDrawer::DrawUiTree(const engine::GameObject& object) {
+void SceneDrawer::DrawUiTree(const engine::GameObject& object, const engine::RectTransform::Frame& above,
+                             const engine::Canvas* canvas) {
     if (!object.ActiveInHierarchy() || object.IsDestroyPending() || !object.HasGraphicsBelow()) {
         return;
     }
+    // Each element's frame is worked out once from the one above it, as the walk goes down.
+    engine::RectTransform::Frame frame = above;
+    if (const engine::Canvas* own = object.GetComponent<engine::Canvas>()) {
+        canvas = own;
+        frame = engine::RectTransform::CanvasFrame(*own);
+    } else if (const engine::RectTransform* rect = object.GetComponent<engine::RectTransform>()) {
+        frame = rect->FrameWithin(above);
+    }
     // Most elements only arrange their children, and most of the rest show one picture or one text.
-    if (object.GraphicCount() == 1) {
-        DrawGraphic(*object.FirstGraphic());
-    } else if (object.GraphicCount() > 1) {
-        for (const auto& component : object.Components()) {
-            if (const auto* graphic = dynamic_cast<const engine::Graphic*>(component.get())) {
-                DrawGraphic(*graphic);
+    if (object.GraphicCount() > 0 && canvas != nullptr) {
+        const Rect rect = engine::RectTransform::ScreenRectOf(frame, canvas);
+        if (object.GraphicCount() == 1) {
+            DrawGraphic(*object.FirstGraphic(), rect, *canvas);
+        } else {
+            for (const auto& component : object.Components()) {
+                if (const auto* graphic = dynamic_cast<const engine::Graphic*>(component.get())) {
+                    DrawGraphic(*graphic, rect, *canvas);
+                }
             }
         }
     }
     for (const auto& child : object.Children()) {
-        DrawUiTree(*child);
+        DrawUiTree(*child, frame, canvas);
     }
 }
 
-void SceneDrawer::DrawGraphic(const engine::Graphic& graphic) {
-    if (!graphic.IsEffective()) {
+void SceneDrawer::DrawGraphic(const engine::Graphic& graphic, Rect rect, const engine::Canvas& canvas) {
+    // An element without a layout of its own shows nothing.
+    if (!graphic.IsEffective() || graphic.Rect() == nullptr) {
         return;
     }
     if (const auto* image = dynamic_cast<const engine::Image*>(&graphic)) {
-        DrawImage(*image);
+        DrawImage(*image, rect);
     } else if (const auto* text = dynamic_cast<const engine::Text*>(&graphic)) {
-        DrawText(*text);
+        DrawText(*text, rect, canvas);
     }
 }
 
-void SceneDrawer::DrawImage(const engine::Image& image) {
-    const engine::RectTransform* rectTransform = image.Rect();
-    if (rectTransform == nullptr || image.color.a <= 0.0f) {
-        return;
-    }
-    Rect rect = rectTransform->ScreenRect();
-    if (rect.width <= 0.0f || rect.height <= 0.0f) {
+void SceneDrawer::DrawImage(const engine::Image& image, Rect rect) {
+    if (image.color.a <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) {
         return;
     }
     const SpriteLookup lookup = image.sprite.empty()
@@ -307,17 +315,14 @@ void SceneDrawer::DrawRadial(const engine::Image& image, Rect rect, const Sprite
     _list.Fan(region.texture, _fan);
 }
 
-void SceneDrawer::DrawText(const engine::Text& text) {
-    const engine::RectTransform* rectTransform = text.Rect();
-    const engine::Canvas* canvas = rectTransform ? rectTransform->GetCanvas() : nullptr;
-    if (canvas == nullptr || text.GetText().empty() || text.color.a <= 0.0f) {
+void SceneDrawer::DrawText(const engine::Text& text, Rect rect, const engine::Canvas& canvas) {
+    if (text.GetText().empty() || text.color.a <= 0.0f) {
         return;
     }
-    const Rect rect = rectTransform->ScreenRect();
     // Glyphs are rendered at the canvas's resolution and scaled with the elements, so a popping-in
     // popup does not render its texts again every frame.
-    const float renderScale = CanvasPixelsPerUnit(*canvas);
-    const float drawScale = ScaleInsideCanvas(text.Owner(), *canvas);
+    const float renderScale = CanvasPixelsPerUnit(canvas);
+    const float drawScale = ScaleInsideCanvas(text.Owner(), canvas);
     if (renderScale <= 0.0f || drawScale <= 0.0f) {
         return;
     }

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/DrawOrder.h"
 
 namespace engine {
 class Camera;
+class Canvas;
 class GameObject;
 class Graphic;
 class Image;
@@ -49,11 +51,13 @@ private:
     void DrawWorld(const engine::Runtime& runtime, const engine::Camera& camera);
     void DrawSprite(const engine::SpriteRenderer& sprite, const engine::Camera& camera);
     void DrawParticles(const engine::ParticleSystem& particles, const engine::Camera& camera);
-    void DrawUiTree(const engine::GameObject& object);
-    void DrawGraphic(const engine::Graphic& graphic);
-    void DrawImage(const engine::Image& image);
+    // `above`: the frame of the nearest element above; `canvas`: the nearest canvas above.
+    void DrawUiTree(const engine::GameObject& object, const engine::RectTransform::Frame& above,
+                    const engine::Canvas* canvas);
+    void DrawGraphic(const engine::Graphic& graphic, engine::Rect rect, const engine::Canvas& canvas);
+    void DrawImage(const engine::Image& image, engine::Rect rect);
     void DrawRadial(const engine::Image& image, engine::Rect rect, const SpriteTexture* sprite);
-    void DrawText(const engine::Text& text);
+    void DrawText(const engine::Text& text, engine::Rect rect, const engine::Canvas& canvas);
     void FillRect(engine::Rect rect, engine::Color color);
 
     // An engine rectangle in SDL's top-left coordinates.
