@@ -28,6 +28,7 @@ void GameObject::CacheWellKnown(Component& component) {
         _canvas = dynamic_cast<Canvas*>(&component);
     }
     if (dynamic_cast<SpriteRenderer*>(&component) != nullptr || dynamic_cast<ParticleSystem*>(&component)) {
+        ++_worldDrawers;
         CountInSubtree({0, 1, 0});
     } else if (auto* graphic = dynamic_cast<Graphic*>(&component)) {
         if (_firstGraphic == nullptr) {

@@ -34,6 +34,7 @@ public:
     // A sprite or particle system here or anywhere below: the world's drawing skips the rest (most of
     // the interface) without looking.
     bool HasWorldDrawersBelow() const { return _subtree.worldDrawers > 0; }
+    bool HasWorldDrawers() const { return _worldDrawers > 0; }
     // The same for the interface's images and texts: here or below, and here.
     bool HasGraphicsBelow() const { return _subtree.graphics > 0; }
     bool HasGraphics() const { return _graphics > 0; }
@@ -161,6 +162,7 @@ private:
     Canvas* _canvas = nullptr;
     int _updaters = 0;
     int _graphics = 0;
+    int _worldDrawers = 0;
     Graphic* _firstGraphic = nullptr;
     SubtreeCounts _subtree;
     std::vector<std::unique_ptr<GameObject>> _children;

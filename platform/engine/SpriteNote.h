@@ -10,8 +10,9 @@ namespace engine {
 struct SpriteNote {
     std::string name;         // the name the entry was found for
     void* entry = nullptr;    // the host's record of that sprite
-    void* picture = nullptr;  // the host's picture drawn last, for a size of `drawnPixels`
-    float drawnPixels = 0.0f;
+    void* picture = nullptr;  // the host's picture drawn last, good for sizes above `drawnAbove` up to
+    float drawnAbove = 0.0f;  // `drawnUpTo` on the side `drawnWide` says (the width when true)
+    float drawnUpTo = 0.0f;
     bool drawnWide = false;
     uint64_t generation = 0;  // the host's generation of records the entry and picture belong to
 };

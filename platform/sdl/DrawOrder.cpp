@@ -1,6 +1,7 @@
 #include "platform/sdl/DrawOrder.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
@@ -13,6 +14,8 @@ namespace sdl {
 
 namespace {
 
+const std::vector<std::unique_ptr<engine::Component>> NO_COMPONENTS;
+
 bool Visible(const engine::GameObject& object) {
     return object.ActiveInHierarchy() && !object.IsDestroyPending();
 }
@@ -23,7 +26,9 @@ void CollectWorld(const engine::GameObject& object, const engine::Camera& camera
         return;
     }
     const auto depth = [&] { return camera.WorldToScreenPoint(object.GetTransform().Position()).z; };
-    for (const auto& component : object.Components()) {
+    // Most objects of the world only place their children.
+    const auto& components = object.HasWorldDrawers() ? object.Components() : NO_COMPONENTS;
+    for (const auto& component : components) {
         if (!component->IsEffective()) {
             continue;
         }

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
+#include <tuple>
 
 #include "platform/engine/DevLog.h"
 #include "platform/engine/SpriteNote.h"
@@ -66,17 +68,27 @@ std::optional<fs::path> SpriteCache::Resolve(const fs::path& assetDir, std::stri
     return std::nullopt;
 }
 
-int SpriteCache::RasterStep(float pixels, int cap) {
-    // Asked for every sprite drawn every frame, so the steps are worked out once.
+namespace {
+
+// The raster steps 16·√2^k up to the largest raster, asked for every sprite drawn every frame, so worked
+// out once.
+const std::vector<int>& Steps() {
     static const std::vector<int> steps = [] {
         std::vector<int> made;
-        for (int k = 0; made.empty() || made.back() < MAX_RASTER_SIZE; ++k) {
-            made.push_back(static_cast<int>(std::ceil(MIN_RASTER_SIZE * std::pow(2.0, k / 2.0) - 1e-9)));
+        for (int k = 0; made.empty() || made.back() < SpriteCache::MAX_RASTER_SIZE; ++k) {
+            made.push_back(
+                static_cast<int>(std::ceil(SpriteCache::MIN_RASTER_SIZE * std::pow(2.0, k / 2.0) - 1e-9)));
         }
         return made;
     }();
+    return steps;
+}
+
+}  // namespace
+
+int SpriteCache::RasterStep(float pixels, int cap) {
     const int limit = std::clamp(cap, MIN_RASTER_SIZE, MAX_RASTER_SIZE);
-    for (const int step : steps) {
+    for (const int step : Steps()) {
         if (step >= limit) {
             return limit;
         }
@@ -85,6 +97,18 @@ int SpriteCache::RasterStep(float pixels, int cap) {
         }
     }
     return limit;
+}
+
+std::pair<float, float> SpriteCache::PixelsOfStep(int step, int cap) {
+    const int limit = std::clamp(cap, MIN_RASTER_SIZE, MAX_RASTER_SIZE);
+    float below = 0.0f;
+    for (const int s : Steps()) {
+        if (s >= step || s >= limit) {
+            break;
+        }
+        below = static_cast<float>(s);
+    }
+    return {below, step >= limit ? std::numeric_limits<float>::infinity() : static_cast<float>(step)};
 }
 
 int SpriteCache::StepWithinBytes(int step, float aspect, bool wide) {
@@ -207,8 +231,8 @@ SpriteLookup SpriteCache::Get(std::string_view name, engine::SpriteNote& note, f
     // A sprite drawn at one size frame after frame finds its picture straight from the note.
     const bool wide = drawWidth >= drawHeight;
     const float pixels = std::max(drawWidth, drawHeight);
-    if (note.picture != nullptr && note.generation == _generation && note.drawnPixels == pixels &&
-        note.drawnWide == wide && note.name == name) {
+    if (note.picture != nullptr && note.generation == _generation && note.drawnAbove < pixels &&
+        pixels <= note.drawnUpTo && note.drawnWide == wide && note.name == name) {
         auto* raster = static_cast<Raster*>(note.picture);
         raster->lastUse = _frame;
         return {&raster->sprite, false};
@@ -216,8 +240,10 @@ SpriteLookup SpriteCache::Get(std::string_view name, engine::SpriteNote& note, f
     Raster* exact = nullptr;
     const SpriteLookup lookup = Lookup(FindSprite(name, note), name, drawWidth, drawHeight, &exact);
     // Only the picture of the asked size is kept: a stand-in must be looked up again until it is made.
+    // Every size up to the same step asks for the same picture, so a sprite that grows and shrinks a
+    // little (a pulse, a bob) keeps finding it.
     note.picture = exact;
-    note.drawnPixels = pixels;
+    std::tie(note.drawnAbove, note.drawnUpTo) = PixelsOfStep(RasterStep(pixels, _rasterCap), _rasterCap);
     note.drawnWide = wide;
     return lookup;
 }

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/SpriteRasterizer.h"
@@ -103,6 +104,8 @@ public:
     // The raster size for an SVG drawn at `pixels` on its longer side: the next of the steps
     // 16·√2^k (16, 23, 32, 46, 64, 91, 128, ...), at most `cap`.
     static int RasterStep(float pixels, int cap = MAX_RASTER_SIZE);
+    // The drawn sizes that RasterStep turns into `step`: above `first`, up to `second`.
+    static std::pair<float, float> PixelsOfStep(int step, int cap = MAX_RASTER_SIZE);
     // `step`, or the largest smaller step whose picture of `aspect` (width / height) fits in
     // MAX_RASTER_BYTES; `wide`: the step is the picture's width, else its height.
     static int StepWithinBytes(int step, float aspect, bool wide);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -222,6 +223,31 @@ TEST_F(SpriteCacheTest, ANoteFollowsRenamesAndUnreadableSprites) {
     cache.Settle();
     EXPECT_TRUE(cache.Get("fake", fakeNote, 20, 20).missing);
     EXPECT_EQ(cache.Get("santa", note, 20, 20).texture, santa);
+}
+
+// A note is a shortcut, never a different answer: growing and shrinking through many sizes, a noted
+// sprite gets the picture a lookup by name gets, and the steps' sizes are the ones RasterStep gives.
+TEST_F(SpriteCacheTest, ANotedSpriteGetsThePictureALookupByNameGets) {
+    for (const int step : {16, 23, 32, 46, 724}) {
+        const auto [above, upTo] = sdl::SpriteCache::PixelsOfStep(step, 724);
+        EXPECT_EQ(sdl::SpriteCache::RasterStep(above + 0.5f, 724), step) << step;
+        EXPECT_EQ(sdl::SpriteCache::RasterStep(std::min(upTo, 5000.0f), 724), step) << step;
+        if (above > 0.0f) {
+            EXPECT_LT(sdl::SpriteCache::RasterStep(above, 724), step) << step;
+        }
+    }
+    Write("sprites/santa.svg");
+    sdl::TextureAtlas atlas(renderer);
+    sdl::SpriteCache cache(atlas, dir, log);
+    cache.SetScreenSize(320, 180);
+    engine::SpriteNote note;
+    for (float pixels : {20.0f, 21.0f, 23.0f, 24.0f, 40.0f, 31.0f, 33.0f, 300.0f, 250.0f, 900.0f, 20.0f}) {
+        cache.Get("santa", note, pixels, pixels * 0.5f);
+        cache.Settle();
+        const sdl::SpriteTexture* noted = cache.Get("santa", note, pixels, pixels * 0.5f).texture;
+        EXPECT_EQ(noted, cache.Get("santa", pixels, pixels * 0.5f).texture) << pixels;
+        EXPECT_EQ(cache.Get("santa", note, pixels, pixels * 0.5f).texture, noted) << pixels;
+    }
 }
 
 // Looked up by name alone and through a component's note: a note never holds on to a freed picture.
