@@ -27,8 +27,9 @@ using namespace ui_layout;
 
 constexpr std::string_view STORE_TERM = "Store";
 constexpr std::string_view GOLD_OFFER_TERM = "GetGoldAdsButton";
+// First in the top band's second row, right of the read-outs.
 constexpr Vec2 STORE_SIZE{170.0f, 76.0f};
-constexpr Vec2 STORE_POSITION{-820.0f, -60.0f};
+constexpr Vec2 STORE_POSITION{745.0f, -160.0f};
 constexpr Vec2 OFFER_SIZE{210.0f, 210.0f};
 constexpr Vec2 OFFER_POSITION{150.0f, -40.0f};
 constexpr float PI = 3.14159265f;
@@ -91,7 +92,7 @@ GetGoldAds* BuildGoldOffer(Runtime& runtime, GameObject* ui) {
 }
 
 void BuildStoreButton(Runtime& runtime, GameObject* ui) {
-    GameObject* object = Node(runtime, "btn_store", ui, {1.0f, 1.0f}, STORE_POSITION, STORE_SIZE);
+    GameObject* object = Node(runtime, "btn_store", ui, {0.0f, 1.0f}, STORE_POSITION, STORE_SIZE);
     AddImage(object, "button", NEUTRAL_TINT, true);
     auto* store = object->AddComponent<StoreBtn>();
     Clickable(object)->onClick.AddListener([store] { store->OnClickStore(); });

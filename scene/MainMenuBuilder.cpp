@@ -270,7 +270,7 @@ void BuildMenuOnButton(Runtime& runtime, GameObject* root, MainMenu& mainMenu) {
     mainMenu._exclamationMark = Mark(runtime, "_exclamationMark", button, 1.0f, MARK_TINT, "!");
     // The hint points down at the button from above and bobs until the player has used the menu once.
     GameObject* finger =
-        Node(runtime, "_clickFingerOfMenuOnBtn", button, {0.5f, 1.0f}, {-20.0f, 60.0f}, {140.0f, 140.0f});
+        Node(runtime, "_clickFingerOfMenuOnBtn", button, {0.5f, 1.0f}, {-20.0f, 40.0f}, {140.0f, 140.0f});
     AddImage(finger, "finger_hint", Color::White(), false)->preserveAspect = true;
     auto* bob = finger->AddComponent<UIPosUpDown>();
     bob->_speed = 60.0f;

@@ -25,9 +25,9 @@ using namespace ui_layout;
 
 constexpr Vec2 LEFT{0.0f, 0.5f};
 constexpr Vec2 TOP_RIGHT{1.0f, 1.0f};
-// The column on the right of the tap screen; the click mission's boosters keep its top, so the quick
-// menu's rows start below them.
-constexpr Vec2 AREA_POSITION{-130.0f, 80.0f};
+// The column on the right of the tap screen; the click mission keeps its top, so the quick menu's rows
+// start below it and end above the menu button's finger hint, on the lowest screen (19.5:9) too.
+constexpr Vec2 AREA_POSITION{-130.0f, 100.0f};
 constexpr Vec2 AREA_SIZE{220.0f, 600.0f};
 constexpr float FIRST_ROW_Y = 30.0f;
 constexpr float ROW_STEP = 78.0f;

@@ -21,6 +21,8 @@
 #include "platform/engine/Text.h"
 #include "play/Click.h"
 #include "play/Fever.h"
+#include "ui/MessageBoard.h"
+#include "ui/Popups.h"
 #include "world/GiftGage.h"
 #include "world/ShowMovePerformance.h"
 
@@ -79,6 +81,26 @@ std::string EarnedKey(eAssetType kind, int index) {
                                         "Happiness", "Factory", "ChainStore"};
     return SaveKey::Indexed(std::string(STEMS[ToInt(kind)]) + "_Earned_Price", index);
 }
+
+// The main screen's separate controls and read-outs, each one rectangle around everything of it that is
+// shown: a panel and its own children are one element. Every child of the interface's roots counts, so a
+// control added later is checked too; the read-out lines are drawn on their shared backing.
+struct HudElement {
+    std::string name;
+    Rect rect;
+};
+
+const char* const HUD_ROOTS[] = {"UI", "UI/Click", "MainMenuUI"};
+// Roots of their own, or what is not the main screen: the popups, the particles, the covers and guides.
+const char* const NOT_ELEMENTS[] = {"Click",         "Popups",      "_uiParticleParent", "_loadingBlind",
+                                    "_tutorialCtrl", "CardMessage", "PanelMenu"};
+// Children of a root that draw on another one's backing.
+struct DrawnOn {
+    const char* child;
+    const char* element;
+};
+const DrawnOn DRAWN_ON[] = {
+    {"gpc", "ReadoutBacking"}, {"gpsDisplay", "ReadoutBacking"}, {"totalAssetsEarnedCost", "ReadoutBacking"}};
 
 class WorldLayoutTest : public WorldFixture, public ::testing::WithParamInterface<Screen> {
 protected:
@@ -242,6 +264,76 @@ protected:
         }
         return shapes;
     }
+
+    // The rectangle around every shown image and non-empty text of `object`'s subtree; empty when none.
+    static bool ShownBounds(const engine::GameObject& object, Rect& bounds) {
+        std::vector<engine::Graphic*> graphics;
+        object.GetComponentsInChildren(graphics);
+        bool any = false;
+        for (const engine::Graphic* graphic : graphics) {
+            const auto* text = dynamic_cast<const engine::Text*>(graphic);
+            if (!graphic->Owner().ActiveInHierarchy() || graphic->color.a <= 0.0f ||
+                graphic->Rect() == nullptr || (text != nullptr && text->GetText().empty())) {
+                continue;
+            }
+            const Rect r = graphic->Rect()->ScreenRect();
+            if (!any) {
+                bounds = r;
+                any = true;
+                continue;
+            }
+            const float x = std::min(bounds.x, r.x);
+            const float y = std::min(bounds.y, r.y);
+            bounds = {x, y, std::max(bounds.XMax(), r.XMax()) - x, std::max(bounds.YMax(), r.YMax()) - y};
+        }
+        return any;
+    }
+
+    std::vector<HudElement> HudElements() {
+        std::vector<HudElement> elements;
+        auto add = [&](const std::string& name, const Rect& r) {
+            for (HudElement& e : elements) {
+                if (e.name == name) {
+                    const float x = std::min(e.rect.x, r.x);
+                    const float y = std::min(e.rect.y, r.y);
+                    e.rect = {x, y, std::max(e.rect.XMax(), r.XMax()) - x,
+                              std::max(e.rect.YMax(), r.YMax()) - y};
+                    return;
+                }
+            }
+            elements.push_back({name, r});
+        };
+        for (const char* rootPath : HUD_ROOTS) {
+            const engine::GameObject* root = Find(rootPath);
+            EXPECT_NE(root, nullptr) << rootPath;
+            if (root == nullptr) {
+                continue;
+            }
+            for (const auto& child : root->Children()) {
+                const std::string& name = child->Name();
+                if (std::find(std::begin(NOT_ELEMENTS), std::end(NOT_ELEMENTS), name) !=
+                    std::end(NOT_ELEMENTS)) {
+                    continue;
+                }
+                std::string element = std::string(rootPath) + "/" + name;
+                for (const DrawnOn& d : DRAWN_ON) {
+                    if (name == d.child) {
+                        element = std::string(rootPath) + "/" + d.element;
+                    }
+                }
+                Rect bounds;
+                if (ShownBounds(*child, bounds)) {
+                    add(element, bounds);
+                }
+            }
+        }
+        Rect board;
+        if (const engine::GameObject* object = Find("UI/Popups/_messageBoard");
+            object && ShownBounds(*object, board)) {
+            add("UI/Popups/_messageBoard", board);
+        }
+        return elements;
+    }
 };
 
 TEST_P(WorldLayoutTest, EveryFigureLiesInTheViewClearOfTheInterface) {
@@ -260,6 +352,35 @@ TEST_P(WorldLayoutTest, EveryFigureLiesInTheViewClearOfTheInterface) {
             EXPECT_FALSE(Overlap(figure.rect, panel.rect))
                 << figure.name << " " << Describe(figure.rect) << " lies under " << panel.name << " "
                 << Describe(panel.rect);
+        }
+    }
+}
+
+// No two of the main screen's controls and read-outs cover each other, on any screen shape, with a
+// notice on the board as well.
+TEST_P(WorldLayoutTest, NoControlOrReadoutCoversAnother) {
+    StartLateGame();
+    Popups* popups = UIManager::Instance()->_popups;
+    popups->_messageBoard->Owner().SetActive(true);
+    popups->_messageBoard->SetMessageBoard("Christmas is coming", 5.0f);
+    RunSeconds(0.1);
+    const std::vector<HudElement> elements = HudElements();
+    // What the late game shows at least; a missing one would pass unseen.
+    for (const char* expected : {"UI/Click/GoldPanel", "UI/Click/ReadoutBacking", "UI/Click/Fever",
+                                 "UI/Click/ClickMission", "UI/Click/btn_getDailyMana", "UI/btn_achievement",
+                                 "UI/btn_store", "UI/ManaPanel", "UI/GoldenManaPanel", "UI/btn_option",
+                                 "UI/QuickMenu", "MainMenuUI/_menuOnBtn", "UI/Popups/_messageBoard"}) {
+        EXPECT_TRUE(std::any_of(elements.begin(), elements.end(),
+                                [&](const HudElement& e) { return e.name == expected; }))
+            << expected << " is not shown";
+    }
+    for (size_t i = 0; i < elements.size(); ++i) {
+        EXPECT_TRUE(Inside(elements[i].rect, View()))
+            << elements[i].name << " " << Describe(elements[i].rect) << " leaves the view";
+        for (size_t j = i + 1; j < elements.size(); ++j) {
+            EXPECT_FALSE(Overlap(elements[i].rect, elements[j].rect))
+                << elements[i].name << " " << Describe(elements[i].rect) << " covers " << elements[j].name
+                << " " << Describe(elements[j].rect);
         }
     }
 }
