@@ -21,6 +21,7 @@
 #include "platform/engine/Text.h"
 #include "play/Click.h"
 #include "play/Fever.h"
+#include "screens/MainMenu.h"
 #include "ui/MessageBoard.h"
 #include "ui/Popups.h"
 #include "world/GiftGage.h"
@@ -381,6 +382,25 @@ TEST_P(WorldLayoutTest, NoControlOrReadoutCoversAnother) {
             EXPECT_FALSE(Overlap(elements[i].rect, elements[j].rect))
                 << elements[i].name << " " << Describe(elements[i].rect) << " covers " << elements[j].name
                 << " " << Describe(elements[j].rect);
+        }
+    }
+}
+
+// The open menu's close button stays in sight: no control of the tap screen or the quick menu, which
+// stay over the panel, covers it.
+TEST_P(WorldLayoutTest, TheOpenMenusCloseButtonIsClearOfTheInterface) {
+    StartLateGame();
+    Find("MainMenuUI")->GetComponent<MainMenu>()->OnClickMenuOnOff();
+    RunSeconds(0.5);
+    const engine::GameObject* close = Find("MainMenuUI/PanelMenu/btn_menuOff");
+    ASSERT_TRUE(close != nullptr && close->ActiveInHierarchy());
+    const Rect button = close->GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_TRUE(Inside(button, View())) << Describe(button) << " leaves the view";
+    for (const HudElement& element : HudElements()) {
+        if (element.name.rfind("UI/", 0) == 0) {
+            EXPECT_FALSE(Overlap(button, element.rect))
+                << "the close button " << Describe(button) << " lies under " << element.name << " "
+                << Describe(element.rect);
         }
     }
 }
