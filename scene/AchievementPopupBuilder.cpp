@@ -44,7 +44,7 @@ constexpr Color FILL_TINT{0.12f, 0.42f, 0.20f, 1.0f};
 // The second row of the top band, right of the read-outs and after the store button: the mana row above
 // leaves no room for it on a 4:3 screen.
 constexpr Vec2 BUTTON_SIZE{200.0f, 76.0f};
-constexpr Vec2 BUTTON_POSITION{950.0f, -160.0f};
+constexpr Vec2 BUTTON_POSITION{910.0f, -160.0f};
 constexpr Vec2 MARKER_SIZE{44.0f, 44.0f};
 
 GameObject* LeftNode(Runtime& runtime, std::string_view name, GameObject* row, float left, float y,

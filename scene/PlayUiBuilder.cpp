@@ -39,9 +39,9 @@ constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
 constexpr Vec2 TOP_CENTER{0.5f, 1.0f};
 
 // The money read-outs stack down the top-left corner. They leave the rest of the top band, from 4:3 on,
-// to the mana row and the second row of controls beside them.
+// to the gold offer and the mana row and to the second row of controls beside them.
 constexpr float READOUT_X = 40.0f;
-constexpr float READOUT_WIDTH = 600.0f;
+constexpr float READOUT_WIDTH = 560.0f;
 constexpr Vec2 GOLD_PANEL_SIZE{READOUT_WIDTH, 100.0f};
 constexpr float GOLD_PANEL_Y = -30.0f;
 constexpr float LINE_HEIGHT = 54.0f;

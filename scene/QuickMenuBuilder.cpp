@@ -131,7 +131,8 @@ void BuildQuickMenu(Runtime& runtime) {
     const float tapY = FIRST_ROW_Y - ROW_STEP * 3.0f;
     menu->gpcItem = {BuildTapItem(runtime, area, *menu, false, tapY),
                      BuildTapItem(runtime, area, *menu, true, tapY)};
-    BuildTapTimer(runtime, area, *menu, tapY - ROW_STEP + 8.0f);
+    // While a tap booster runs its two buttons are covered, and the timer takes their line.
+    BuildTapTimer(runtime, area, *menu, tapY);
     if (UIManager* uiManager = UIManager::Instance()) {
         uiManager->_quickMenu = menu;
     }

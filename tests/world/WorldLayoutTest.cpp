@@ -83,12 +83,12 @@ std::string EarnedKey(eAssetType kind, int index) {
     return SaveKey::Indexed(std::string(STEMS[ToInt(kind)]) + "_Earned_Price", index);
 }
 
-// The main screen's separate controls and read-outs, each one rectangle around everything of it that is
+// The main screen's separate controls and read-outs, each with every picture and text of it that is
 // shown: a panel and its own children are one element. Every child of the interface's roots counts, so a
 // control added later is checked too; the read-out lines are drawn on their shared backing.
 struct HudElement {
     std::string name;
-    Rect rect;
+    std::vector<Rect> parts;
 };
 
 const char* const HUD_ROOTS[] = {"UI", "UI/Click", "MainMenuUI"};
@@ -127,6 +127,13 @@ protected:
         engine::GameObject* fingerHint = Find("MainMenuUI/_menuOnBtn/_clickFingerOfMenuOnBtn");
         ASSERT_NE(fingerHint, nullptr);
         fingerHint->SetActive(true);
+        // The timers of a running tap booster and click-mission booster, and the gold offer.
+        for (const char* path : {"UI/QuickMenu/gpcItemTimer", "UI/Click/ClickMission/clickMissionItemTimer",
+                                 "UI/_getGoldAds/_btn"}) {
+            engine::GameObject* shown = Find(path);
+            ASSERT_NE(shown, nullptr) << path;
+            shown->SetActive(true);
+        }
         RunSeconds(0.1);
     }
 
@@ -266,43 +273,28 @@ protected:
         return shapes;
     }
 
-    // The rectangle around every shown image and non-empty text of `object`'s subtree; empty when none.
-    static bool ShownBounds(const engine::GameObject& object, Rect& bounds) {
+    // Every shown image and non-empty text of `object`'s subtree.
+    static void AddShownParts(const engine::GameObject& object, std::vector<Rect>& parts) {
         std::vector<engine::Graphic*> graphics;
         object.GetComponentsInChildren(graphics);
-        bool any = false;
         for (const engine::Graphic* graphic : graphics) {
             const auto* text = dynamic_cast<const engine::Text*>(graphic);
-            if (!graphic->Owner().ActiveInHierarchy() || graphic->color.a <= 0.0f ||
-                graphic->Rect() == nullptr || (text != nullptr && text->GetText().empty())) {
-                continue;
+            if (graphic->Owner().ActiveInHierarchy() && graphic->color.a > 0.0f &&
+                graphic->Rect() != nullptr && (text == nullptr || !text->GetText().empty())) {
+                parts.push_back(graphic->Rect()->ScreenRect());
             }
-            const Rect r = graphic->Rect()->ScreenRect();
-            if (!any) {
-                bounds = r;
-                any = true;
-                continue;
-            }
-            const float x = std::min(bounds.x, r.x);
-            const float y = std::min(bounds.y, r.y);
-            bounds = {x, y, std::max(bounds.XMax(), r.XMax()) - x, std::max(bounds.YMax(), r.YMax()) - y};
         }
-        return any;
     }
 
     std::vector<HudElement> HudElements() {
         std::vector<HudElement> elements;
-        auto add = [&](const std::string& name, const Rect& r) {
-            for (HudElement& e : elements) {
-                if (e.name == name) {
-                    const float x = std::min(e.rect.x, r.x);
-                    const float y = std::min(e.rect.y, r.y);
-                    e.rect = {x, y, std::max(e.rect.XMax(), r.XMax()) - x,
-                              std::max(e.rect.YMax(), r.YMax()) - y};
-                    return;
-                }
+        auto add = [&](const std::string& name, const engine::GameObject& object) {
+            auto it = std::find_if(elements.begin(), elements.end(),
+                                   [&](const HudElement& e) { return e.name == name; });
+            if (it == elements.end()) {
+                it = elements.insert(elements.end(), {name, {}});
             }
-            elements.push_back({name, r});
+            AddShownParts(object, it->parts);
         };
         for (const char* rootPath : HUD_ROOTS) {
             const engine::GameObject* root = Find(rootPath);
@@ -322,17 +314,16 @@ protected:
                         element = std::string(rootPath) + "/" + d.element;
                     }
                 }
-                Rect bounds;
-                if (ShownBounds(*child, bounds)) {
-                    add(element, bounds);
-                }
+                add(element, *child);
             }
         }
-        Rect board;
-        if (const engine::GameObject* object = Find("UI/Popups/_messageBoard");
-            object && ShownBounds(*object, board)) {
-            add("UI/Popups/_messageBoard", board);
+        if (const engine::GameObject* board = Find("UI/Popups/_messageBoard")) {
+            add("UI/Popups/_messageBoard", *board);
         }
+        // Nothing shown, nothing to cover.
+        elements.erase(std::remove_if(elements.begin(), elements.end(),
+                                      [](const HudElement& e) { return e.parts.empty(); }),
+                       elements.end());
         return elements;
     }
 };
@@ -376,12 +367,16 @@ TEST_P(WorldLayoutTest, NoControlOrReadoutCoversAnother) {
             << expected << " is not shown";
     }
     for (size_t i = 0; i < elements.size(); ++i) {
-        EXPECT_TRUE(Inside(elements[i].rect, View()))
-            << elements[i].name << " " << Describe(elements[i].rect) << " leaves the view";
-        for (size_t j = i + 1; j < elements.size(); ++j) {
-            EXPECT_FALSE(Overlap(elements[i].rect, elements[j].rect))
-                << elements[i].name << " " << Describe(elements[i].rect) << " covers " << elements[j].name
-                << " " << Describe(elements[j].rect);
+        for (const Rect& part : elements[i].parts) {
+            EXPECT_TRUE(Inside(part, View()))
+                << elements[i].name << " " << Describe(part) << " leaves the view";
+            for (size_t j = i + 1; j < elements.size(); ++j) {
+                for (const Rect& other : elements[j].parts) {
+                    EXPECT_FALSE(Overlap(part, other))
+                        << elements[i].name << " " << Describe(part) << " covers " << elements[j].name << " "
+                        << Describe(other);
+                }
+            }
         }
     }
 }
@@ -397,10 +392,10 @@ TEST_P(WorldLayoutTest, TheOpenMenusCloseButtonIsClearOfTheInterface) {
     const Rect button = close->GetComponent<engine::RectTransform>()->ScreenRect();
     EXPECT_TRUE(Inside(button, View())) << Describe(button) << " leaves the view";
     for (const HudElement& element : HudElements()) {
-        if (element.name.rfind("UI/", 0) == 0) {
-            EXPECT_FALSE(Overlap(button, element.rect))
+        for (const Rect& part : element.parts) {
+            EXPECT_FALSE(element.name.rfind("UI/", 0) == 0 && Overlap(button, part))
                 << "the close button " << Describe(button) << " lies under " << element.name << " "
-                << Describe(element.rect);
+                << Describe(part);
         }
     }
 }
