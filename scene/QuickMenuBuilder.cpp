@@ -33,7 +33,7 @@ constexpr float FIRST_ROW_Y = 30.0f;
 constexpr float ROW_STEP = 78.0f;
 constexpr Vec2 BOOSTER_SIZE{200.0f, 70.0f};
 constexpr Vec2 TAP_ITEM_SIZE{96.0f, 70.0f};
-constexpr Vec2 TIMER_SIZE{200.0f, 56.0f};
+constexpr Vec2 TIMER_SIZE{200.0f, 70.0f};
 constexpr Vec2 MARK_SIZE{34.0f, 34.0f};
 constexpr std::string_view AUTO_CLICK_TERM = "AutoClick";
 constexpr std::string_view GIFT_PRICE_TERM = "GiftPriceBooster";
