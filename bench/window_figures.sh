@@ -48,16 +48,22 @@ idle_cpu() {
     echo $(( (after - before) * 100 / (ticks * measure) ))
 }
 
-echo "== late-game frame (logic + drawing), 276 quads from 17 textures in the baseline"
-"$BASELINE" frames 600
+echo "== late-game frame (logic + drawing): a returning player's late game, against the baseline drawing"
+echo "   as many quads covering as many pixels as the game's settled frames do"
 rm -rf "$WORK/late"
+"$GAME" --headless --script bench/late_game_setup.jws --data-dir "$WORK/late" >/dev/null 2>&1
 "$GAME" --frame-stats --script bench/late_game_window.jws --data-dir "$WORK/late" 2>&1 | grep '^frame-stats' |
     tee "$WORK/late.txt"
-# On a renderer that fills on the CPU a frame costs what it covers: the same 276 quads grown to cover as
-# many screen pixels as the game's frame did.
-covered=$(sed -n 's/.* \([0-9.]*\) Mpx covered a frame/\1/p' "$WORK/late.txt")
-echo "baseline at the game's coverage:"
-"$BASELINE" frames 600 "$covered"
+# The frames after every picture is made draw the same scene each time, as the baseline does once its
+# textures are made; on a renderer that fills on the CPU a frame costs what it covers, so the baseline
+# draws as many quads grown to cover as many pixels.
+settled=$(grep 'settled from frame' "$WORK/late.txt")
+covered=$(sed -n 's/.* \([0-9.]*\) Mpx covered a frame/\1/p' <<<"$settled")
+quads=$(sed -n 's/.* \([0-9]*\) quads, .*/\1/p' <<<"$settled")
+echo "baseline drawing $quads quads over $covered Mpx:"
+"$BASELINE" frames 600 "$covered" "$quads"
+echo "baseline as first measured (276 quads, 1.64 Mpx):"
+"$BASELINE" frames 600
 
 echo "== stalls in a player's first minute (no developer set-up): every frame over 33 ms is named"
 rm -rf "$WORK/play"

@@ -1,9 +1,10 @@
 // The yardstick for the game's window: a minimal SDL2 program that draws the same amount a late game
-// draws (276 textured quads from 17 textures a frame, one of them a full-screen backdrop) and reports
-// what the window's figures are compared with.
-//   sdl_baseline frames N [MPX]  N frames back to back: "baseline: N frames, median X ms, p99 Y ms";
-//                            with MPX the small quads grow until a frame covers MPX million screen pixels,
-//                            so the baseline can draw as many pixels as the game's frame does
+// draws (by default 276 textured quads from 17 textures a frame, one of them a full-screen backdrop) and
+// reports what the window's figures are compared with.
+//   sdl_baseline frames N [MPX [QUADS]]  N frames back to back: "baseline: N frames, median X ms, p99 Y
+//                            ms"; with MPX the small quads grow until a frame covers MPX million screen
+//                            pixels, and with QUADS a frame draws that many quads, so the baseline can
+//                            draw as many pixels and pictures as the game's frame does
 //   sdl_baseline first       window, one frame presented, then "baseline: first frame" and out
 //   sdl_baseline idle S      S seconds at 10 frames a second: "baseline: idle P % of a core"
 //   sdl_baseline initquit    SDL started and stopped, no window: "baseline: init/quit"
@@ -26,11 +27,12 @@ using Clock = std::chrono::steady_clock;
 constexpr int WIDTH = 1280;
 constexpr int HEIGHT = 720;
 constexpr int TEXTURES = 17;
-constexpr int QUADS = 276;
+constexpr int DEFAULT_QUADS = 276;
 constexpr int SPRITE_SIZE = 128;
 
 struct Scene {
-    float quadScale = 1.0f;  // the small quads' sizes are multiplied by this
+    float quadScale = 1.0f;     // the small quads' sizes are multiplied by this
+    int quads = DEFAULT_QUADS;  // the backdrop among them
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::vector<SDL_Texture*> textures;
@@ -86,10 +88,10 @@ SDL_FRect QuadPlace(int i, int frame, float scale) {
 
 // The screen pixels a frame's quads cover, each counted by its part inside the screen, as the game's
 // --frame-stats counts them.
-double PixelsCovered(float scale) {
+double PixelsCovered(float scale, int quads) {
     const SDL_FRect screen{0.0f, 0.0f, static_cast<float>(WIDTH), static_cast<float>(HEIGHT)};
     double pixels = static_cast<double>(WIDTH) * HEIGHT;
-    for (int i = 1; i < QUADS; ++i) {
+    for (int i = 1; i < quads; ++i) {
         const SDL_FRect quad = QuadPlace(i, 0, scale);
         SDL_FRect inside{};
         if (SDL_IntersectFRect(&quad, &screen, &inside) == SDL_TRUE) {
@@ -100,12 +102,12 @@ double PixelsCovered(float scale) {
 }
 
 // The scale at which a frame covers `pixels`, found by halving (coverage grows with the scale).
-float ScaleCovering(double pixels) {
+float ScaleCovering(double pixels, int quads) {
     float low = 0.0f;
     float high = 64.0f;
     for (int step = 0; step < 40; ++step) {
         const float middle = (low + high) * 0.5f;
-        (PixelsCovered(middle) < pixels ? low : high) = middle;
+        (PixelsCovered(middle, quads) < pixels ? low : high) = middle;
     }
     return high;
 }
@@ -116,8 +118,8 @@ void Draw(const Scene& scene, int frame) {
     SDL_SetRenderDrawColor(scene.renderer, 20, 40, 80, 255);
     SDL_RenderClear(scene.renderer);
     SDL_RenderCopyF(scene.renderer, scene.textures[0], nullptr, nullptr);
-    for (int i = 1; i < QUADS; ++i) {
-        SDL_Texture* texture = scene.textures[1 + (i - 1) * (TEXTURES - 1) / (QUADS - 1)];
+    for (int i = 1; i < scene.quads; ++i) {
+        SDL_Texture* texture = scene.textures[1 + (i - 1) * (TEXTURES - 1) / (scene.quads - 1)];
         const SDL_FRect dest = QuadPlace(i, frame, scene.quadScale);
         SDL_RenderCopyF(scene.renderer, texture, nullptr, &dest);
     }
@@ -160,7 +162,8 @@ int Frames(Scene& scene, int count) {
         SDL_RenderPresent(scene.renderer);
     }
     std::printf("baseline: %d frames, median %.3f ms, p99 %.3f ms, %.2f Mpx covered a frame\n", count,
-                Median(samples), Percentile(samples, 0.99), PixelsCovered(scene.quadScale) / 1e6);
+                Median(samples), Percentile(samples, 0.99),
+                PixelsCovered(scene.quadScale, scene.quads) / 1e6);
     return 0;
 }
 
@@ -200,13 +203,15 @@ int main(int argc, char** argv) {
         std::printf("baseline: first frame\n");
     } else if (std::strcmp(mode, "frames") == 0 && argc > 2) {
         if (argc > 3) {
-            scene.quadScale = ScaleCovering(std::atof(argv[3]) * 1e6);
+            scene.quads = argc > 4 ? std::max(2, std::atoi(argv[4])) : DEFAULT_QUADS;
+            scene.quadScale = ScaleCovering(std::atof(argv[3]) * 1e6, scene.quads);
         }
         code = Frames(scene, std::atoi(argv[2]));
     } else if (std::strcmp(mode, "idle") == 0 && argc > 2) {
         code = Idle(scene, std::atof(argv[2]));
     } else {
-        std::fprintf(stderr, "usage: sdl_baseline frames N [MPX] | first | idle SECONDS | initquit\n");
+        std::fprintf(stderr,
+                     "usage: sdl_baseline frames N [MPX [QUADS]] | first | idle SECONDS | initquit\n");
         code = 2;
     }
     std::fflush(stdout);

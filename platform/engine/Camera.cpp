@@ -20,9 +20,17 @@ float Camera::Aspect() const {
     return screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 1.0f;
 }
 
+float Camera::HalfViewTangent() const {
+    if (_tangentFor != fieldOfView) {
+        _tangentFor = fieldOfView;
+        _halfViewTangent = std::tan(fieldOfView * 0.5f * DEG_TO_RAD);
+    }
+    return _halfViewTangent;
+}
+
 float Camera::PixelsPerUnitAtDepth(float depth) const {
     const auto& screen = GetRuntime().GetScreen();
-    const float halfHeightWorld = depth * std::tan(fieldOfView * 0.5f * DEG_TO_RAD);
+    const float halfHeightWorld = depth * HalfViewTangent();
     return halfHeightWorld > 0.0f ? (static_cast<float>(screen.height) * 0.5f) / halfHeightWorld : 0.0f;
 }
 

@@ -29,6 +29,12 @@ protected:
     // The runtime keeps the enabled cameras, so finding the main one costs nothing per frame.
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // tan(fieldOfView / 2), asked for every sprite drawn, worked out again only when the view changes.
+    float HalfViewTangent() const;
+    mutable float _tangentFor = -1.0f;
+    mutable float _halfViewTangent = 0.0f;
 };
 
 }  // namespace engine

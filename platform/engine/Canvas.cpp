@@ -18,9 +18,14 @@ float Canvas::ScaleFactor() const {
         screen.height <= 0) {
         return 1.0f;
     }
-    const float logWidth = std::log2(static_cast<float>(screen.width) / referenceResolution.x);
-    const float logHeight = std::log2(static_cast<float>(screen.height) / referenceResolution.y);
-    return std::exp2(Lerp(logWidth, logHeight, Clamp01(matchWidthOrHeight)));
+    const ScaleInputs inputs{screen.width, screen.height, referenceResolution, matchWidthOrHeight};
+    if (!(inputs == _scaleFor)) {
+        const float logWidth = std::log2(static_cast<float>(screen.width) / referenceResolution.x);
+        const float logHeight = std::log2(static_cast<float>(screen.height) / referenceResolution.y);
+        _scale = std::exp2(Lerp(logWidth, logHeight, Clamp01(matchWidthOrHeight)));
+        _scaleFor = inputs;
+    }
+    return _scale;
 }
 
 Rect Canvas::RootRect() const {

@@ -28,6 +28,19 @@ public:
     // A point in canvas units to screen pixels.
     Vec2 CanvasToScreen(Vec2 canvasPoint) const;
     Vec2 ScreenToCanvas(Vec2 screenPoint) const;
+
+private:
+    // What the scale factor was last worked out from, and the factor: every element drawn asks for it
+    // several times a frame, and it changes only with the screen or the settings.
+    struct ScaleInputs {
+        int width = 0;
+        int height = 0;
+        Vec2 reference;
+        float match = -1.0f;
+        bool operator==(const ScaleInputs&) const = default;
+    };
+    mutable ScaleInputs _scaleFor;
+    mutable float _scale = 1.0f;
 };
 
 }  // namespace engine

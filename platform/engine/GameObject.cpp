@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "platform/engine/Canvas.h"
+#include "platform/engine/Graphic.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/SpriteRenderer.h"
 
 namespace engine {
 
@@ -24,18 +27,33 @@ void GameObject::CacheWellKnown(Component& component) {
     if (_canvas == nullptr) {
         _canvas = dynamic_cast<Canvas*>(&component);
     }
+    if (dynamic_cast<SpriteRenderer*>(&component) != nullptr || dynamic_cast<ParticleSystem*>(&component)) {
+        CountInSubtree({0, 1, 0});
+    } else if (auto* graphic = dynamic_cast<Graphic*>(&component)) {
+        if (_firstGraphic == nullptr) {
+            _firstGraphic = graphic;
+        }
+        ++_graphics;
+        CountInSubtree({0, 0, 1});
+    }
 }
 
 void GameObject::CountUpdaters(int delta) {
     _updaters += delta;
+    CountInSubtree({delta, 0, 0});
+}
+
+void GameObject::CountInSubtree(SubtreeCounts delta) {
     for (GameObject* o = this; o != nullptr; o = o->_parent) {
-        o->_subtreeUpdaters += delta;
+        o->_subtree.updaters += delta.updaters;
+        o->_subtree.worldDrawers += delta.worldDrawers;
+        o->_subtree.graphics += delta.graphics;
     }
 }
 
-void GameObject::AddToAncestors(int subtreeDelta) {
-    for (GameObject* p = _parent; p != nullptr; p = p->_parent) {
-        p->_subtreeUpdaters += subtreeDelta;
+void GameObject::AddToAncestors(SubtreeCounts delta) {
+    if (_parent != nullptr) {
+        _parent->CountInSubtree(delta);
     }
 }
 
@@ -51,7 +69,6 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (c._destroyed) {
         return;
     }
-    _runtime.QueueStart(c);
     if (c.IsEffective()) {
         SendEnable(c);
     }
@@ -60,6 +77,11 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::SendEnable(Component& c) {
     if (!c._enabledCalled && !c._destroyed) {
         c._enabledCalled = true;
+        // A component starts on the first frame it is effective; until then it waits in no list, so the
+        // many built-but-hidden screens cost nothing a frame.
+        if (!c._started) {
+            _runtime.QueueStart(c);
+        }
         c.OnEnable();
     }
 }
@@ -112,7 +134,7 @@ void GameObject::SetParent(GameObject* parent) {
             return;  // would make a cycle
         }
     }
-    AddToAncestors(-_subtreeUpdaters);
+    AddToAncestors(-_subtree);
     std::unique_ptr<GameObject> self;
     if (_parent) {
         auto& siblings = _parent->_children;
@@ -129,7 +151,7 @@ void GameObject::SetParent(GameObject* parent) {
     } else {
         _runtime.AdoptRoot(std::move(self));
     }
-    AddToAncestors(_subtreeUpdaters);
+    AddToAncestors(_subtree);
     RefreshActiveInHierarchy(parent ? parent->_activeInHierarchy : true);
 }
 

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Canvas;
+class Graphic;
 class RectTransform;
 class Runtime;
 
@@ -30,6 +31,15 @@ public:
     bool ActiveSelf() const { return _activeSelf; }
     // Active and every parent active: only such objects update, draw and take input.
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    // A sprite or particle system here or anywhere below: the world's drawing skips the rest (most of
+    // the interface) without looking.
+    bool HasWorldDrawersBelow() const { return _subtree.worldDrawers > 0; }
+    // The same for the interface's images and texts: here or below, and here.
+    bool HasGraphicsBelow() const { return _subtree.graphics > 0; }
+    bool HasGraphics() const { return _graphics > 0; }
+    int GraphicCount() const { return _graphics; }
+    // The first image or text attached here, nullptr when none is.
+    Graphic* FirstGraphic() const { return _firstGraphic; }
     void SetActive(bool active);
 
     GameObject* Parent() const { return _parent; }
@@ -124,10 +134,17 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     void CacheWellKnown(Component& component);
-    // Keeps the number of components that want Update, here and in the whole subtree, so the frame skips
-    // subtrees (most of the UI) where nothing updates.
+    // What the frame looks for in a subtree, counted here and in the whole subtree, so that updating and
+    // drawing skip the subtrees (most of the UI) that hold none.
+    struct SubtreeCounts {
+        int updaters = 0;      // components that want Update
+        int worldDrawers = 0;  // sprites and particle systems
+        int graphics = 0;      // images and texts
+        SubtreeCounts operator-() const { return {-updaters, -worldDrawers, -graphics}; }
+    };
     void CountUpdaters(int delta);
-    void AddToAncestors(int subtreeDelta);
+    void CountInSubtree(SubtreeCounts delta);
+    void AddToAncestors(SubtreeCounts delta);
     void RefreshActiveInHierarchy(bool parentActive);
     void SendEnable(Component& component);
     void SendDisable(Component& component);
@@ -143,7 +160,9 @@ private:
     RectTransform* _rect = nullptr;
     Canvas* _canvas = nullptr;
     int _updaters = 0;
-    int _subtreeUpdaters = 0;
+    int _graphics = 0;
+    Graphic* _firstGraphic = nullptr;
+    SubtreeCounts _subtree;
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
     Transform _transform{*this};

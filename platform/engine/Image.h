@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Graphic.h"
+#include "platform/engine/SpriteNote.h"
 
 namespace engine {
 
@@ -13,6 +14,8 @@ enum class eFillMethod { Horizontal, Vertical, Radial360 };
 class Image : public Graphic {
 public:
     std::string sprite;
+    // The host's own note on `sprite`, for drawing.
+    mutable SpriteNote spriteNote;
     eImageType type = eImageType::Simple;
     eFillMethod fillMethod = eFillMethod::Horizontal;
     // Horizontal: 0 fills from the left; Vertical: 0 from the bottom; Radial360: 0 starts at the top.

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/SpriteNote.h"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ struct Particle {
 class ParticleSystem : public Component {
 public:
     std::string sprite;
+    // The host's own note on `sprite`, for drawing.
+    mutable SpriteNote spriteNote;
     Color color = Color::White();
     float duration = 1.0f;
     bool loop = false;

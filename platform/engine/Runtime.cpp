@@ -264,28 +264,24 @@ void Runtime::RunStarts() {
         if (c == nullptr) {
             continue;
         }
-        if (c->_started || c->_destroyed) {
-            TakeOutOfStartQueue(*c);
+        TakeOutOfStartQueue(*c);
+        // One switched off again before its first frame is queued anew when it is next switched on.
+        if (c->_started || c->_destroyed || !c->IsEffective()) {
             continue;
         }
-        if (c->IsEffective() && !c->_owner->_destroyPending) {
+        if (!c->_owner->_destroyPending) {
             c->_started = true;
-            TakeOutOfStartQueue(*c);
             c->Start();
         }
     }
-    // Those still waiting move up; each keeps knowing its place.
-    size_t kept = 0;
-    for (Component* c : _pendingStart) {
-        if (c != nullptr) {
-            c->_startSlot = kept;
-            _pendingStart[kept++] = c;
-        }
-    }
-    _pendingStart.resize(kept);
+    // Every entry has started or left the list.
+    _pendingStart.clear();
 }
 
 void Runtime::QueueStart(Component& component) {
+    if (component._startSlot != Component::NO_START_SLOT) {
+        return;
+    }
     component._startSlot = _pendingStart.size();
     _pendingStart.push_back(&component);
 }
@@ -298,7 +294,7 @@ void Runtime::TakeOutOfStartQueue(Component& component) {
 }
 
 void Runtime::CollectUpdates(GameObject& object) {
-    if (!object._activeInHierarchy || object._destroyPending || object._subtreeUpdaters == 0) {
+    if (!object._activeInHierarchy || object._destroyPending || object._subtree.updaters == 0) {
         return;
     }
     if (object._updaters > 0) {
@@ -379,7 +375,7 @@ void Runtime::RunPendingDestruction() {
 void Runtime::Free(GameObject& object) {
     // Children added by the callbacks of their dying parent still get their OnDestroy.
     DestroyNow(object);
-    object.AddToAncestors(-object._subtreeUpdaters);
+    object.AddToAncestors(-object._subtree);
     if (object._parent) {
         auto& siblings = object._parent->_children;
         std::erase_if(siblings, [&object](const auto& c) { return c.get() == &object; });

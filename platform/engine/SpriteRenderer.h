@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/SpriteNote.h"
 
 namespace engine {
 
@@ -13,6 +14,8 @@ public:
     SpriteRenderer() { SetWantsUpdate(false); }
 
     std::string sprite;
+    // The host's own note on `sprite`, for drawing.
+    mutable SpriteNote spriteNote;
     Color color = Color::White();
     // World units at scale 1, centred on the object.
     Vec2 size{1.0f, 1.0f};

@@ -151,10 +151,12 @@ void DrawList::CountPixels() {
     };
     for (const Piece& piece : _pieces) {
         _pixelsCovered += covered(piece.bounds);
+        ++_piecesDrawn;
     }
     for (const Run& run : _runs) {
         if (run.fill) {
             _pixelsCovered += covered(run.rect);
+            ++_piecesDrawn;
         }
     }
 }

@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 #include <vector>
 
 #include "platform/sdl/TextureAtlas.h"
@@ -33,6 +35,8 @@ public:
     // Screen pixels covered by everything drawn so far, each piece counted by its bounds inside the
     // screen: on a renderer that fills on the CPU this, more than the number of calls, is a frame's cost.
     double PixelsCovered() const { return _pixelsCovered; }
+    // Pictures (quads, fans and fills) drawn so far: with the pixels, what a frame hands the renderer.
+    int64_t PiecesDrawn() const { return _piecesDrawn; }
 
 private:
     // A renderer call: a plain fill, or the triangles of one texture.
@@ -85,6 +89,7 @@ private:
     std::vector<int> _runIndexFill;
     int _drawCalls = 0;
     double _pixelsCovered = 0.0;
+    int64_t _piecesDrawn = 0;
 };
 
 }  // namespace sdl

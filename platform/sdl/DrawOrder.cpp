@@ -13,30 +13,24 @@ namespace sdl {
 
 namespace {
 
-struct SortedDrawable {
-    WorldDrawable drawable;
-    int sortingOrder = 0;
-    float depth = 0.0f;
-};
-
 bool Visible(const engine::GameObject& object) {
     return object.ActiveInHierarchy() && !object.IsDestroyPending();
 }
 
 void CollectWorld(const engine::GameObject& object, const engine::Camera& camera,
-                  std::vector<SortedDrawable>& out) {
-    if (!Visible(object)) {
+                  std::vector<WorldDrawable>& out) {
+    if (!Visible(object) || !object.HasWorldDrawersBelow()) {
         return;
     }
+    const auto depth = [&] { return camera.WorldToScreenPoint(object.GetTransform().Position()).z; };
     for (const auto& component : object.Components()) {
         if (!component->IsEffective()) {
             continue;
         }
-        const float depth = camera.WorldToScreenPoint(object.GetTransform().Position()).z;
         if (const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(component.get())) {
-            out.push_back({{sprite, nullptr}, sprite->sortingOrder, depth});
+            out.push_back({sprite, nullptr, sprite->sortingOrder, depth(), out.size()});
         } else if (const auto* particles = dynamic_cast<const engine::ParticleSystem*>(component.get())) {
-            out.push_back({{nullptr, particles}, particles->sortingOrder, depth});
+            out.push_back({nullptr, particles, particles->sortingOrder, depth(), out.size()});
         }
     }
     for (const auto& child : object.Children()) {
@@ -59,39 +53,55 @@ void CollectCanvases(const engine::GameObject& object, std::vector<const engine:
 
 }  // namespace
 
-std::vector<WorldDrawable> WorldDrawOrder(const engine::Runtime& runtime, const engine::Camera& camera) {
-    std::vector<SortedDrawable> sorted;
+void WorldDrawOrder(const engine::Runtime& runtime, const engine::Camera& camera,
+                    std::vector<WorldDrawable>& order) {
+    order.clear();
     for (const auto& root : runtime.Roots()) {
-        CollectWorld(*root, camera, sorted);
+        CollectWorld(*root, camera, order);
     }
-    std::stable_sort(sorted.begin(), sorted.end(), [](const SortedDrawable& a, const SortedDrawable& b) {
+    // The scene order breaks ties, so a plain sort keeps the order stable without a stable sort's buffer.
+    std::sort(order.begin(), order.end(), [](const WorldDrawable& a, const WorldDrawable& b) {
         if (a.sortingOrder != b.sortingOrder) {
             return a.sortingOrder < b.sortingOrder;
         }
-        return a.depth > b.depth;
+        if (a.depth != b.depth) {
+            return a.depth > b.depth;
+        }
+        return a.sceneOrder < b.sceneOrder;
     });
+}
+
+std::vector<WorldDrawable> WorldDrawOrder(const engine::Runtime& runtime, const engine::Camera& camera) {
     std::vector<WorldDrawable> order;
-    order.reserve(sorted.size());
-    for (const SortedDrawable& s : sorted) {
-        order.push_back(s.drawable);
-    }
+    WorldDrawOrder(runtime, camera, order);
     return order;
 }
 
-std::vector<const engine::Canvas*> CanvasDrawOrder(const engine::Runtime& runtime) {
-    std::vector<const engine::Canvas*> canvases;
+void CanvasDrawOrder(const engine::Runtime& runtime, std::vector<const engine::Canvas*>& order) {
+    order.clear();
     for (const auto& root : runtime.Roots()) {
-        CollectCanvases(*root, canvases);
+        CollectCanvases(*root, order);
     }
-    std::stable_sort(canvases.begin(), canvases.end(), [](const engine::Canvas* a, const engine::Canvas* b) {
+    const auto before = [](const engine::Canvas* a, const engine::Canvas* b) {
         const bool aOverlay = a->renderMode == engine::eRenderMode::ScreenSpaceOverlay;
         const bool bOverlay = b->renderMode == engine::eRenderMode::ScreenSpaceOverlay;
         if (aOverlay != bOverlay) {
             return !aOverlay;
         }
         return a->sortingOrder < b->sortingOrder;
-    });
-    return canvases;
+    };
+    // A handful of canvases: an insertion sort keeps scene order among equals and needs no buffer.
+    for (size_t i = 1; i < order.size(); ++i) {
+        for (size_t j = i; j > 0 && before(order[j], order[j - 1]); --j) {
+            std::swap(order[j], order[j - 1]);
+        }
+    }
+}
+
+std::vector<const engine::Canvas*> CanvasDrawOrder(const engine::Runtime& runtime) {
+    std::vector<const engine::Canvas*> order;
+    CanvasDrawOrder(runtime, order);
+    return order;
 }
 
 }  // namespace sdl

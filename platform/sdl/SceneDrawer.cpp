@@ -7,6 +7,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Graphic.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/RectTransform.h"
@@ -17,6 +18,7 @@
 #include "platform/sdl/ImageGeometry.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextCache.h"
+#include "platform/sdl/TextureAtlas.h"
 
 namespace sdl {
 
@@ -64,6 +66,11 @@ float ScaleInsideCanvas(const engine::GameObject& object, const engine::Canvas& 
     return scale;
 }
 
+// The white patch's side, and its middle, away from its edges: filtering anywhere inside it reads only
+// white pixels, never the transparent ring around it.
+constexpr int WHITE_SIZE = 4;
+constexpr SDL_FRect WHITE_INSIDE{1.0f, 1.0f, 2.0f, 2.0f};
+
 // The whole of a sprite's picture, in its own pixels.
 SDL_FRect Whole(const SpriteTexture& texture) {
     return {0.0f, 0.0f, static_cast<float>(texture.width), static_cast<float>(texture.height)};
@@ -71,8 +78,21 @@ SDL_FRect Whole(const SpriteTexture& texture) {
 
 }  // namespace
 
-SceneDrawer::SceneDrawer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts)
-    : _renderer(renderer), _sprites(sprites), _texts(texts), _list(renderer) {}
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, TextureAtlas& atlas, SpriteCache& sprites, TextCache& texts)
+    : _renderer(renderer), _atlas(atlas), _sprites(sprites), _texts(texts), _list(renderer) {
+    if (SDL_Surface* white =
+            SDL_CreateRGBSurfaceWithFormat(0, WHITE_SIZE, WHITE_SIZE, 32, SDL_PIXELFORMAT_ARGB8888)) {
+        SDL_FillRect(white, nullptr, 0xffffffffu);
+        _white = _atlas.Add(*white);
+        SDL_FreeSurface(white);
+    }
+}
+
+SceneDrawer::~SceneDrawer() {
+    if (_white.texture != nullptr) {
+        _atlas.Remove(_white);
+    }
+}
 
 SDL_FRect SceneDrawer::ToSdl(Rect rect) const {
     return {rect.x, _screenHeight - rect.y - rect.height, rect.width, rect.height};
@@ -83,7 +103,11 @@ SDL_Color SceneDrawer::ToSdl(Color color) {
 }
 
 void SceneDrawer::FillRect(Rect rect, Color color) {
-    _list.Fill(ToSdl(rect), ToSdl(color));
+    if (_white.texture == nullptr) {
+        _list.Fill(ToSdl(rect), ToSdl(color));
+        return;
+    }
+    _list.Quad(_white, WHITE_INSIDE, ToSdl(rect), 0.0f, SDL_FLIP_NONE, ToSdl(color));
 }
 
 void SceneDrawer::Draw(const engine::Runtime& runtime) {
@@ -98,7 +122,8 @@ void SceneDrawer::Draw(const engine::Runtime& runtime) {
     if (camera != nullptr) {
         DrawWorld(runtime, *camera);
     }
-    for (const engine::Canvas* canvas : CanvasDrawOrder(runtime)) {
+    CanvasDrawOrder(runtime, _canvasOrder);
+    for (const engine::Canvas* canvas : _canvasOrder) {
         DrawUiTree(canvas->Owner());
     }
     _list.Submit();
@@ -107,7 +132,8 @@ void SceneDrawer::Draw(const engine::Runtime& runtime) {
 }
 
 void SceneDrawer::DrawWorld(const engine::Runtime& runtime, const engine::Camera& camera) {
-    for (const WorldDrawable& drawable : WorldDrawOrder(runtime, camera)) {
+    WorldDrawOrder(runtime, camera, _worldOrder);
+    for (const WorldDrawable& drawable : _worldOrder) {
         if (drawable.sprite != nullptr) {
             DrawSprite(*drawable.sprite, camera);
         } else {
@@ -132,7 +158,7 @@ void SceneDrawer::DrawSprite(const engine::SpriteRenderer& sprite, const engine:
     if (width <= 0.0f || height <= 0.0f) {
         return;
     }
-    const SpriteTexture* texture = _sprites.Get(sprite.sprite, width, height).texture;
+    const SpriteTexture* texture = _sprites.Get(sprite.sprite, sprite.spriteNote, width, height).texture;
     if (texture == nullptr) {
         return;
     }
@@ -154,9 +180,10 @@ void SceneDrawer::DrawParticles(const engine::ParticleSystem& particles, const e
     }
     const float typicalDepth = camera.WorldToScreenPoint(particles.GetTransform().Position()).z;
     const float typicalSize = particles.startSize * camera.PixelsPerUnitAtDepth(typicalDepth);
-    const SpriteLookup lookup = particles.sprite.empty()
-                                    ? SpriteLookup{nullptr, true}
-                                    : _sprites.Get(particles.sprite, typicalSize, typicalSize);
+    const SpriteLookup lookup =
+        particles.sprite.empty()
+            ? SpriteLookup{nullptr, true}
+            : _sprites.Get(particles.sprite, particles.spriteNote, typicalSize, typicalSize);
     const SpriteTexture* texture = lookup.texture;
     if (texture == nullptr && !lookup.missing) {
         return;  // its picture is still being made
@@ -178,21 +205,32 @@ void SceneDrawer::DrawParticles(const engine::ParticleSystem& particles, const e
 }
 
 void SceneDrawer::DrawUiTree(const engine::GameObject& object) {
-    if (!object.ActiveInHierarchy() || object.IsDestroyPending()) {
+    if (!object.ActiveInHierarchy() || object.IsDestroyPending() || !object.HasGraphicsBelow()) {
         return;
     }
-    for (const auto& component : object.Components()) {
-        if (!component->IsEffective()) {
-            continue;
-        }
-        if (const auto* image = dynamic_cast<const engine::Image*>(component.get())) {
-            DrawImage(*image);
-        } else if (const auto* text = dynamic_cast<const engine::Text*>(component.get())) {
-            DrawText(*text);
+    // Most elements only arrange their children, and most of the rest show one picture or one text.
+    if (object.GraphicCount() == 1) {
+        DrawGraphic(*object.FirstGraphic());
+    } else if (object.GraphicCount() > 1) {
+        for (const auto& component : object.Components()) {
+            if (const auto* graphic = dynamic_cast<const engine::Graphic*>(component.get())) {
+                DrawGraphic(*graphic);
+            }
         }
     }
     for (const auto& child : object.Children()) {
         DrawUiTree(*child);
+    }
+}
+
+void SceneDrawer::DrawGraphic(const engine::Graphic& graphic) {
+    if (!graphic.IsEffective()) {
+        return;
+    }
+    if (const auto* image = dynamic_cast<const engine::Image*>(&graphic)) {
+        DrawImage(*image);
+    } else if (const auto* text = dynamic_cast<const engine::Text*>(&graphic)) {
+        DrawText(*text);
     }
 }
 
@@ -205,8 +243,9 @@ void SceneDrawer::DrawImage(const engine::Image& image) {
     if (rect.width <= 0.0f || rect.height <= 0.0f) {
         return;
     }
-    const SpriteLookup lookup = image.sprite.empty() ? SpriteLookup{nullptr, true}
-                                                     : _sprites.Get(image.sprite, rect.width, rect.height);
+    const SpriteLookup lookup = image.sprite.empty()
+                                    ? SpriteLookup{nullptr, true}
+                                    : _sprites.Get(image.sprite, image.spriteNote, rect.width, rect.height);
     const SpriteTexture* texture = lookup.texture;
     if (texture == nullptr && !lookup.missing) {
         return;  // its picture is still being made
@@ -248,20 +287,24 @@ void SceneDrawer::DrawRadial(const engine::Image& image, Rect rect, const Sprite
     }
     const SDL_Color color = ToSdl(image.color);
     // The fan's unit coordinates, mapped onto the picture's place in its texture.
+    // Without a picture the fan is painted from the middle of the white patch.
+    const AtlasRegion& region = texture != nullptr ? texture->region : _white;
     SDL_FRect uv{0.0f, 0.0f, 1.0f, 1.0f};
-    if (texture != nullptr) {
-        const AtlasRegion& region = texture->region;
+    if (region.texture != nullptr) {
         const auto tw = static_cast<float>(region.textureWidth);
         const auto th = static_cast<float>(region.textureHeight);
-        uv = {static_cast<float>(region.rect.x) / tw, static_cast<float>(region.rect.y) / th,
-              static_cast<float>(region.rect.w) / tw, static_cast<float>(region.rect.h) / th};
+        const SDL_FRect part = texture != nullptr ? SDL_FRect{0.0f, 0.0f, static_cast<float>(region.rect.w),
+                                                              static_cast<float>(region.rect.h)}
+                                                  : WHITE_INSIDE;
+        uv = {(static_cast<float>(region.rect.x) + part.x) / tw,
+              (static_cast<float>(region.rect.y) + part.y) / th, part.w / tw, part.h / th};
     }
     _fan.clear();
     for (const Vec2& p : fan) {
         const SDL_FPoint position{rect.x + p.x * rect.width, _screenHeight - (rect.y + p.y * rect.height)};
         _fan.push_back({position, color, {uv.x + p.x * uv.w, uv.y + (1.0f - p.y) * uv.h}});
     }
-    _list.Fan(texture ? texture->region.texture : nullptr, _fan);
+    _list.Fan(region.texture, _fan);
 }
 
 void SceneDrawer::DrawText(const engine::Text& text) {

@@ -31,12 +31,6 @@ SdlHost::SdlHost(SdlHostOptions options) : _options(std::move(options)) {}
 SdlHost::~SdlHost() {
     if (_options.frameStats) {
         std::fprintf(stderr, "%s\n", _stats.Summary().c_str());
-        if (_drawer && _stats.Count() > 0) {
-            const auto frames = static_cast<double>(_stats.Count());
-            std::fprintf(stderr, "frame-stats: %.1f draw calls a frame, %.2f Mpx covered a frame\n",
-                         static_cast<double>(_drawer->DrawCalls()) / frames,
-                         _drawer->PixelsCovered() / frames / 1e6);
-        }
     }
     Close();
 }
@@ -125,7 +119,7 @@ bool SdlHost::Open(std::string& error) {
     _sprites = std::make_unique<SpriteCache>(*_atlas, _options.assetDir, _runtime.Log());
     _sprites->PrepareAll();
     _texts = std::make_unique<TextCache>(*_atlas, *_fonts);
-    _drawer = std::make_unique<SceneDrawer>(_renderer, *_sprites, *_texts);
+    _drawer = std::make_unique<SceneDrawer>(_renderer, *_atlas, *_sprites, *_texts);
 
     _audio = std::make_unique<MixerAudio>(_options.assetDir / "sound", _runtime.Log());
     std::string audioError;
@@ -207,6 +201,8 @@ void SdlHost::Frame(double dt, bool draw) {
     if (!draw) {
         return;
     }
+    // A frame that finds pictures in the making, or asks for new ones, is not yet the settled scene.
+    const bool makingPictures = _sprites && _sprites->Waiting();
     if (_drawer) {
         _drawer->Draw(_runtime);
     }
@@ -216,11 +212,27 @@ void SdlHost::Frame(double dt, bool draw) {
         if (_renderer != nullptr) {
             SDL_RenderFlush(_renderer);
         }
-        _stats.Add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        _stats.Add(std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
+                   DrawsSinceLastFrame());
+        if (makingPictures || (_sprites && _sprites->Waiting())) {
+            _stats.MarkMakingPictures();
+        }
     }
     if (_renderer != nullptr) {
         SDL_RenderPresent(_renderer);
     }
+}
+
+FrameDraws SdlHost::DrawsSinceLastFrame() {
+    if (!_drawer) {
+        return {};
+    }
+    const FrameDraws total{static_cast<double>(_drawer->DrawCalls()),
+                           static_cast<double>(_drawer->PiecesDrawn()), _drawer->PixelsCovered()};
+    const FrameDraws frame{total.calls - _drawsSoFar.calls, total.quads - _drawsSoFar.quads,
+                           total.pixels - _drawsSoFar.pixels};
+    _drawsSoFar = total;
+    return frame;
 }
 
 int SdlHost::RunInteractive() {

@@ -56,6 +56,8 @@ private:
     bool PumpEvents();
     void SyncSizes();
     void Frame(double dt, bool draw = true);
+    // What the drawer handed the renderer since the last call.
+    FrameDraws DrawsSinceLastFrame();
     void Close();
 
     SdlHostOptions _options;
@@ -70,6 +72,7 @@ private:
     std::unique_ptr<SceneDrawer> _drawer;
     InputMapper _input;
     FrameStats _stats;
+    FrameDraws _drawsSoFar;  // the drawer's totals when the last frame was counted
     bool _videoStarted = false;
     bool _interactive = false;
     bool _windowClosed = false;

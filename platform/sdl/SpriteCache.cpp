@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/engine/DevLog.h"
+#include "platform/engine/SpriteNote.h"
 
 namespace sdl {
 
@@ -26,10 +27,14 @@ std::string ReadFile(const fs::path& path) {
     return bytes.str();
 }
 
+// Generations of sprite records across every cache, so that a note never matches a record of another
+// cache or one that is gone. Drawing runs on the main thread only.
+uint64_t g_generations = 0;
+
 }  // namespace
 
 SpriteCache::SpriteCache(TextureAtlas& atlas, fs::path assetDir, engine::DevLog& log)
-    : _atlas(atlas), _assetDir(std::move(assetDir)), _log(log) {}
+    : _atlas(atlas), _assetDir(std::move(assetDir)), _log(log), _generation(++g_generations) {}
 
 SpriteCache::~SpriteCache() {
     for (auto& [name, sprite] : _sprites) {
@@ -62,9 +67,16 @@ std::optional<fs::path> SpriteCache::Resolve(const fs::path& assetDir, std::stri
 }
 
 int SpriteCache::RasterStep(float pixels, int cap) {
+    // Asked for every sprite drawn every frame, so the steps are worked out once.
+    static const std::vector<int> steps = [] {
+        std::vector<int> made;
+        for (int k = 0; made.empty() || made.back() < MAX_RASTER_SIZE; ++k) {
+            made.push_back(static_cast<int>(std::ceil(MIN_RASTER_SIZE * std::pow(2.0, k / 2.0) - 1e-9)));
+        }
+        return made;
+    }();
     const int limit = std::clamp(cap, MIN_RASTER_SIZE, MAX_RASTER_SIZE);
-    for (int k = 0;; ++k) {
-        const int step = static_cast<int>(std::ceil(MIN_RASTER_SIZE * std::pow(2.0, k / 2.0) - 1e-9));
+    for (const int step : steps) {
         if (step >= limit) {
             return limit;
         }
@@ -72,6 +84,7 @@ int SpriteCache::RasterStep(float pixels, int cap) {
             return step;
         }
     }
+    return limit;
 }
 
 int SpriteCache::StepWithinBytes(int step, float aspect, bool wide) {
@@ -94,7 +107,11 @@ int SpriteCache::StepWithinBytes(int step, float aspect, bool wide) {
 
 void SpriteCache::SetScreenSize(int width, int height) {
     const int longer = std::max(width, height);
-    _rasterCap = longer > 0 ? RasterStep(MAX_SCREENS * static_cast<float>(longer)) : MAX_RASTER_SIZE;
+    const int cap = longer > 0 ? RasterStep(MAX_SCREENS * static_cast<float>(longer)) : MAX_RASTER_SIZE;
+    if (cap != _rasterCap) {
+        _rasterCap = cap;
+        _generation = ++g_generations;  // the pictures noted may now be of another size
+    }
 }
 
 SpriteCache::Sprite* SpriteCache::FindSprite(std::string_view name) {
@@ -170,21 +187,68 @@ SpriteCache::Raster* SpriteCache::Nearest(Sprite& sprite, float pixels) {
     return nearest;
 }
 
-SpriteLookup SpriteCache::Get(std::string_view name, float drawWidth, float drawHeight) {
+SpriteCache::Sprite* SpriteCache::FindSprite(std::string_view name, engine::SpriteNote& note) {
+    if (note.entry != nullptr && note.generation == _generation && note.name == name) {
+        return static_cast<Sprite*>(note.entry);
+    }
     Sprite* sprite = FindSprite(name);
+    note.name.assign(name);
+    note.entry = sprite;
+    note.generation = _generation;
+    return sprite;
+}
+
+SpriteLookup SpriteCache::Get(std::string_view name, float drawWidth, float drawHeight) {
+    return Lookup(FindSprite(name), name, drawWidth, drawHeight);
+}
+
+SpriteLookup SpriteCache::Get(std::string_view name, engine::SpriteNote& note, float drawWidth,
+                              float drawHeight) {
+    // A sprite drawn at one size frame after frame finds its picture straight from the note.
+    const bool wide = drawWidth >= drawHeight;
+    const float pixels = std::max(drawWidth, drawHeight);
+    if (note.picture != nullptr && note.generation == _generation && note.drawnPixels == pixels &&
+        note.drawnWide == wide && note.name == name) {
+        auto* raster = static_cast<Raster*>(note.picture);
+        raster->lastUse = _frame;
+        return {&raster->sprite, false};
+    }
+    Raster* exact = nullptr;
+    const SpriteLookup lookup = Lookup(FindSprite(name, note), name, drawWidth, drawHeight, &exact);
+    // Only the picture of the asked size is kept: a stand-in must be looked up again until it is made.
+    note.picture = exact;
+    note.drawnPixels = pixels;
+    note.drawnWide = wide;
+    return lookup;
+}
+
+int SpriteCache::StepFor(Sprite& sprite, float pixels, bool wide) const {
+    // The proportions of any size already made (the preview, mostly) tell how many bytes a size takes;
+    // before any is made, a square is the most a side can take.
+    const float aspect = sprite.rasters.empty() ? 1.0f : sprite.rasters.begin()->second.sprite.Aspect();
+    StepMemo& memo = sprite.lastStep;
+    if (memo.pixels != pixels || memo.wide != wide || memo.aspect != aspect || memo.cap != _rasterCap) {
+        memo = {pixels, wide, aspect, _rasterCap,
+                StepWithinBytes(RasterStep(pixels, _rasterCap), aspect, wide)};
+    }
+    return memo.step;
+}
+
+SpriteLookup SpriteCache::Lookup(Sprite* sprite, std::string_view name, float drawWidth, float drawHeight,
+                                 Raster** exact) {
     if (sprite == nullptr) {
         return {nullptr, true};
     }
     // An SVG is rasterised to fit its longer drawn side; the other side follows its own proportions.
     const bool wide = drawWidth >= drawHeight;
     const float pixels = std::max(drawWidth, drawHeight);
-    // The proportions of any size already made (the preview, mostly) tell how many bytes a size takes;
-    // before any is made, a square is the most a side can take.
-    const float aspect = sprite->rasters.empty() ? 1.0f : sprite->rasters.begin()->second.sprite.Aspect();
-    const int step = StepWithinBytes(RasterStep(pixels, _rasterCap), aspect, wide);
+    const int step = StepFor(*sprite, pixels, wide);
     const int key = sprite->svg ? step * 2 + (wide ? 1 : 0) : PNG_KEY;
     if (auto it = sprite->rasters.find(key); it != sprite->rasters.end()) {
         it->second.lastUse = _frame;
+        if (exact != nullptr) {
+            *exact = &it->second;
+        }
         return {&it->second.sprite, false};
     }
     if (!sprite->waiting.contains(key) && !sprite->urgentWaiting) {
@@ -205,6 +269,8 @@ void SpriteCache::MarkMissing(std::string_view name) {
             _atlas.Remove(raster.sprite.region);
         }
         _sprites.erase(it);
+        // Notes kept on components may point at the record just erased.
+        _generation = ++g_generations;
     }
     _missing.emplace(name);
 }
@@ -299,6 +365,7 @@ void SpriteCache::EndFrame() {
             if (it->first != PREVIEW_KEY && _frame - it->second.lastUse >= EVICT_AFTER_FRAMES) {
                 _atlas.Remove(it->second.sprite.region);
                 it = sprite.rasters.erase(it);
+                _generation = ++g_generations;  // notes may hold the picture just freed
             } else {
                 ++it;
             }

@@ -16,6 +16,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/sdl/SpriteRasterizer.h"
@@ -23,7 +25,8 @@
 
 namespace engine {
 class DevLog;
-}
+struct SpriteNote;
+}  // namespace engine
 
 namespace sdl {
 
@@ -59,7 +62,7 @@ public:
     static constexpr size_t MAX_RASTER_BYTES = 10u << 20;
     // Bytes of finished pictures copied into textures in one frame: a zoom that finishes many sizes at
     // once, or one large picture, is spread over a few frames.
-    static constexpr size_t UPLOAD_BYTES_PER_FRAME = 2u << 20;
+    static constexpr size_t UPLOAD_BYTES_PER_FRAME = 512u << 10;
     // Textures not drawn for this many frames are freed (previews stay).
     static constexpr uint64_t EVICT_AFTER_FRAMES = 600;
 
@@ -79,6 +82,9 @@ public:
     // made yet it is asked for, and the nearest size made is returned. A sprite without a readable file
     // is reported to the developer log once.
     SpriteLookup Get(std::string_view name, float drawWidth, float drawHeight);
+    // The same, remembering on `note` where the sprite's record is, so that the next frame finds it
+    // without a lookup by name.
+    SpriteLookup Get(std::string_view name, engine::SpriteNote& note, float drawWidth, float drawHeight);
     // Turns pictures the workers finished into textures, up to UPLOAD_BYTES_PER_FRAME; called before a
     // frame is drawn.
     void BeginFrame();
@@ -111,6 +117,15 @@ private:
         SpriteTexture sprite;
         uint64_t lastUse = 0;
     };
+    // The raster step last worked out for a sprite, with what it was worked out from: a sprite drawn
+    // at one size frame after frame does not work it out again.
+    struct StepMemo {
+        float pixels = -1.0f;
+        bool wide = false;
+        float aspect = 0.0f;
+        int cap = 0;
+        int step = 0;
+    };
     struct Sprite {
         std::filesystem::path path;
         bool svg = false;
@@ -120,9 +135,15 @@ private:
         // One size on screen is made at a time, so a zoom asks for the size it ends at, not every
         // step it passes.
         bool urgentWaiting = false;
+        StepMemo lastStep;
     };
 
     Sprite* FindSprite(std::string_view name);
+    Sprite* FindSprite(std::string_view name, engine::SpriteNote& note);
+    int StepFor(Sprite& sprite, float pixels, bool wide) const;
+    // `exact`, when given, is set to the picture of the asked size when there is one.
+    SpriteLookup Lookup(Sprite* sprite, std::string_view name, float drawWidth, float drawHeight,
+                        Raster** exact = nullptr);
     void Ask(std::string_view name, Sprite& sprite, int key, int width, int height, bool urgent);
     // A finished picture whose copy into its texture is under way.
     struct Upload {
@@ -140,12 +161,18 @@ private:
     TextureAtlas& _atlas;
     std::filesystem::path _assetDir;
     engine::DevLog& _log;
-    std::map<std::string, Sprite, std::less<>> _sprites;
-    std::set<std::string, std::less<>> _missing;
+    // Every drawn sprite is looked up by name every frame: hashed, and found by a view of the name.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, Sprite, NameHash, std::equal_to<>> _sprites;
+    std::unordered_set<std::string, NameHash, std::equal_to<>> _missing;
     // Finished pictures not yet made textures, oldest first.
     std::deque<RasterResult> _results;
     std::optional<Upload> _upload;
     int _rasterCap = MAX_RASTER_SIZE;
+    uint64_t _generation;
     int _waiting = 0;
     uint64_t _frame = 0;
     // Last, so that the workers stop before what they would hand their pictures to goes.

@@ -79,14 +79,18 @@ TEST_F(BatchingTest, LaterImagesStayOnTopAcrossTexturesAndFills) {
 TEST_F(BatchingTest, ASpriteJoinsAnEarlierRunOfItsTextureOnlyPastWhatItDoesNotOverlap) {
     struct Case {
         const char* name;
-        Rect fill;   // a plain fill drawn between two sprites of one atlas page
-        int calls;   // renderer calls of the frame
-        int x, y;    // a pixel where both the fill and the second sprite lie, or the fill alone
-        Color seen;  // the second sprite stays over the fill wherever they meet
+        Rect middle;         // drawn between two sprites of one atlas page
+        const char* sprite;  // "": a plain fill, painted from the page's white patch
+        int calls;           // renderer calls of the frame
+        int x, y;            // a pixel where both the middle and the second sprite lie, or the middle alone
+        Color seen;          // the second sprite stays over the middle wherever they meet
     };
+    // A picture wider than any atlas page has a texture of its own.
     const Case cases[] = {
-        {"apart", {100, 100, 40, 40}, 2, 120, 120, BLUE},
-        {"under the second", {190, 10, 40, 40}, 3, 210, 20, RED},
+        {"a plain fill, from the same page", {100, 100, 40, 40}, "", 1, 120, 120, BLUE},
+        {"a plain fill under the second", {190, 10, 40, 40}, "", 1, 210, 20, RED},
+        {"a texture of its own, apart", {0, 100, 600, 40}, "white_square", 2, 120, 120, BLUE},
+        {"a texture of its own, under the second", {190, 10, 600, 40}, "white_square", 3, 210, 20, RED},
     };
     for (const Case& c : cases) {
         SoftwareScene local;
@@ -97,7 +101,7 @@ TEST_F(BatchingTest, ASpriteJoinsAnEarlierRunOfItsTextureOnlyPastWhatItDoesNotOv
             image->sprite = sprite;
         };
         add({10, 10, 30, 30}, RED, "white_square");
-        add(c.fill, BLUE, "");
+        add(c.middle, BLUE, c.sprite);
         add({200, 10, 30, 30}, RED, "white_square");
         local.Draw();
         const int before = local.Drawer().DrawCalls();

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/GameObject.h"
@@ -82,6 +86,33 @@ TEST_F(DrawOrderTest, OnlyEffectiveWorldObjectsDraw) {
     Sprite("destroyed", 0, 10)->Owner().Destroy();  // pending until the frame ends
 
     EXPECT_EQ(WorldNames(), (std::vector<std::string>{"shown"}));
+}
+
+// The walk skips subtrees without sprites; a sprite moved into such a subtree, or built deep inside one
+// after it was first walked, is found, and one that moved out or died is gone.
+TEST_F(DrawOrderTest, SpritesAreFoundWhereverTheyMoveInTheTree) {
+    engine::GameObject* quiet = runtime.CreateObject("interface");
+    engine::GameObject* deep = runtime.CreateObject("row", runtime.CreateObject("panel", quiet));
+    engine::SpriteRenderer* mover = Sprite("mover", 0, 10);
+    engine::SpriteRenderer* doomed = Sprite("doomed", 0, 20, deep);
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> drawn;
+    };
+    const Step steps[] = {
+        {"at first", [] {}, {"doomed", "mover"}},
+        {"moved deep into the quiet tree", [&] { mover->Owner().SetParent(deep); }, {"doomed", "mover"}},
+        {"its neighbour destroyed", [&] { doomed->Owner().Destroy(); }, {"mover"}},
+        {"moved out again", [&] { mover->Owner().SetParent(nullptr); }, {"mover"}},
+        {"a new one deep inside", [&] { Sprite("late", 0, 5, deep); }, {"mover", "late"}},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        runtime.Step(1.0 / 60.0);
+        EXPECT_EQ(WorldNames(), step.drawn) << step.what;
+    }
 }
 
 TEST_F(DrawOrderTest, CanvasesWorldSpaceFirstThenScreenBySortingOrder) {

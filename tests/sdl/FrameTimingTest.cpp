@@ -38,12 +38,13 @@ TEST(FrameStatsTest, MedianAndNearestRankP99) {
 
 TEST(FrameStatsTest, SummaryLine) {
     sdl::FrameStats stats;
-    stats.Add(40.0);  // the first frame, which is left out of the longest
-    stats.Add(1.25);
-    stats.Add(2.0);
-    stats.Add(16.6666);
+    stats.Add(40.0, {30.0, 400.0, 3.0e6});  // the first frame, which is left out of the longest
+    stats.Add(1.25, {20.0, 300.0, 2.0e6});
+    stats.Add(2.0, {21.0, 301.0, 2.1e6});
+    stats.Add(16.6666, {22.0, 303.0, 2.2e6});
     EXPECT_EQ(stats.Summary(),
-              "frame-stats: 4 frames, median 9.333 ms, p99 40.000 ms, longest after the first 16.667 ms");
+              "frame-stats: 4 frames, median 9.333 ms, p99 40.000 ms, longest after the first 16.667 ms\n"
+              "frame-stats: 23.2 draw calls a frame, 326 quads a frame, 2.33 Mpx covered a frame");
 }
 
 TEST(FrameStatsTest, SummaryNamesTheStallsAfterTheFirstFrameByNumber) {
@@ -59,6 +60,40 @@ TEST(FrameStatsTest, SummaryNamesTheStallsAfterTheFirstFrameByNumber) {
     // Only the first few are named; the count says how many there were.
     EXPECT_NE(listed.find("#33 33.5 ms"), std::string::npos) << summary;
     EXPECT_EQ(listed.find("#35 "), std::string::npos) << summary;
+}
+
+// The frames after the last one that made pictures are summarised on their own: the same scene drawn
+// again, comparable with a program that made its textures before it started timing.
+TEST(FrameStatsTest, TheSettledFramesFollowTheLastFrameThatMadePictures) {
+    sdl::FrameStats stats;
+    for (int i = 0; i < 10; ++i) {
+        stats.Add(20.0);
+        if (i == 3 || i == 7) {
+            stats.MarkMakingPictures();
+        }
+    }
+    stats.Add(1.0, {10.0, 100.0, 1.0e6});
+    stats.Add(3.0, {10.0, 100.0, 1.0e6});
+    stats.Add(2.0, {10.0, 100.0, 1.0e6});
+    EXPECT_EQ(stats.SettledCount(), 5u);
+    EXPECT_DOUBLE_EQ(stats.SettledMedian(), 3.0);  // 20, 20, 1, 3, 2
+    EXPECT_DOUBLE_EQ(stats.SettledPercentile99(), 20.0);
+    // The draws of the settled frames alone: two frames that drew nothing, three that drew the same.
+    EXPECT_NE(
+        stats.Summary().find("\nframe-stats: settled from frame #9: 5 frames, median 3.000 ms, p99 20.000 "
+                             "ms, 6.0 draw calls, 60 quads, 0.60 Mpx covered a frame"),
+        std::string::npos)
+        << stats.Summary();
+
+    // Still making pictures in the last frame: nothing settled to report.
+    stats.MarkMakingPictures();
+    EXPECT_EQ(stats.SettledCount(), 0u);
+    EXPECT_EQ(stats.Summary().find("settled"), std::string::npos) << stats.Summary();
+
+    // Never made a picture: the whole run is the settled scene and is not repeated.
+    sdl::FrameStats plain;
+    plain.Add(1.0);
+    EXPECT_EQ(plain.Summary().find("settled"), std::string::npos);
 }
 
 TEST(FramePacingTest, StallsAreClampedAndTimeNeverRunsBack) {

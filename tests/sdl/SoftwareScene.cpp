@@ -25,7 +25,7 @@ SoftwareScene::SoftwareScene() {
     _atlas = std::make_unique<sdl::TextureAtlas>(_renderer);
     _sprites = std::make_unique<sdl::SpriteCache>(*_atlas, SDL_TEST_DATA, runtime.Log());
     _texts = std::make_unique<sdl::TextCache>(*_atlas, *_fonts);
-    _drawer = std::make_unique<sdl::SceneDrawer>(_renderer, *_sprites, *_texts);
+    _drawer = std::make_unique<sdl::SceneDrawer>(_renderer, *_atlas, *_sprites, *_texts);
 }
 
 SoftwareScene::~SoftwareScene() {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/engine/DevLog.h"
+#include "platform/engine/SpriteNote.h"
 
 namespace {
 
@@ -188,26 +189,69 @@ TEST_F(SpriteCacheTest, UnreadableSpritesAreMissingAndReportedOnce) {
     EXPECT_NE(lines[2].find("'fake' cannot be loaded"), std::string::npos) << lines[2];
 }
 
-TEST_F(SpriteCacheTest, UnusedTexturesAreFreedAndComeBackOnDemand) {
+// A component's note finds its sprite again without a lookup; a renamed sprite, a sprite found unreadable
+// after it was noted, and a note made by another cache are looked up afresh.
+TEST_F(SpriteCacheTest, ANoteFollowsRenamesAndUnreadableSprites) {
     Write("sprites/santa.svg");
+    Write("sprites/deer.svg");
+    std::ofstream(dir / "sprites" / "fake.png") << "not a picture";
     sdl::TextureAtlas atlas(renderer);
+    engine::SpriteNote note;
+    {
+        sdl::SpriteCache other(atlas, dir, log);
+        other.Get("santa", note, 20, 20);
+        other.Settle();
+    }
     sdl::SpriteCache cache(atlas, dir, log);
-    cache.Get("santa", 20, 20);
+    const auto drawn = [&](const char* name) {
+        cache.Get(name, note, 20, 20);
+        cache.Settle();
+        return cache.Get(name, note, 20, 20);
+    };
+    // The note of a cache that is gone is not trusted.
+    const sdl::SpriteTexture* santa = drawn("santa").texture;
+    ASSERT_NE(santa, nullptr);
+    EXPECT_EQ(santa, cache.Get("santa", 20, 20).texture);
+    const sdl::SpriteTexture* deer = drawn("deer").texture;
+    ASSERT_NE(deer, nullptr);
+    EXPECT_NE(deer, santa);
+    EXPECT_EQ(cache.Get("deer", note, 20, 20).texture, deer);
+    // Noted while its picture was being made, then found unreadable: missing, not a stale record.
+    engine::SpriteNote fakeNote;
+    EXPECT_EQ(cache.Get("fake", fakeNote, 20, 20).texture, nullptr);
     cache.Settle();
-    ASSERT_NE(cache.Get("santa", 20, 20).texture, nullptr);
-    for (uint64_t i = 0; i < sdl::SpriteCache::EVICT_AFTER_FRAMES - 60; ++i) {
-        cache.EndFrame();
+    EXPECT_TRUE(cache.Get("fake", fakeNote, 20, 20).missing);
+    EXPECT_EQ(cache.Get("santa", note, 20, 20).texture, santa);
+}
+
+// Looked up by name alone and through a component's note: a note never holds on to a freed picture.
+TEST_F(SpriteCacheTest, UnusedTexturesAreFreedAndComeBackOnDemand) {
+    for (const bool noted : {false, true}) {
+        SCOPED_TRACE(noted ? "through a note" : "by name");
+        Write("sprites/santa.svg");
+        sdl::TextureAtlas atlas(renderer);
+        sdl::SpriteCache cache(atlas, dir, log);
+        engine::SpriteNote note;
+        const auto get = [&] {
+            return noted ? cache.Get("santa", note, 20, 20) : cache.Get("santa", 20, 20);
+        };
+        get();
+        cache.Settle();
+        ASSERT_NE(get().texture, nullptr);
+        for (uint64_t i = 0; i < sdl::SpriteCache::EVICT_AFTER_FRAMES - 60; ++i) {
+            cache.EndFrame();
+        }
+        ASSERT_NE(get().texture, nullptr);  // drawn again in time: kept
+        for (uint64_t i = 0; i < sdl::SpriteCache::EVICT_AFTER_FRAMES + 60; ++i) {
+            cache.EndFrame();
+        }
+        EXPECT_EQ(cache.TextureCount(), 0u);
+        fs::remove(dir / "sprites" / "santa.svg");  // the file was read once; the bytes are kept
+        get();
+        cache.Settle();
+        EXPECT_NE(get().texture, nullptr);
+        EXPECT_EQ(cache.TextureCount(), 1u);
     }
-    ASSERT_NE(cache.Get("santa", 20, 20).texture, nullptr);  // drawn again in time: kept
-    for (uint64_t i = 0; i < sdl::SpriteCache::EVICT_AFTER_FRAMES + 60; ++i) {
-        cache.EndFrame();
-    }
-    EXPECT_EQ(cache.TextureCount(), 0u);
-    fs::remove(dir / "sprites" / "santa.svg");  // the file was read once; the bytes are kept
-    cache.Get("santa", 20, 20);
-    cache.Settle();
-    EXPECT_NE(cache.Get("santa", 20, 20).texture, nullptr);
-    EXPECT_EQ(cache.TextureCount(), 1u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
+#include "platform/engine/Image.h"
 
 namespace {
 
@@ -181,6 +182,28 @@ TEST_F(GameObjectTest, ADisabledComponentGetsNoStartOrUpdateUntilEnabled) {
     EXPECT_EQ(journal.lines, (Lines{"a.OnEnable", "a.Start", "a.Update"}));
 }
 
+// Hidden screens wait for their first sight: switched on and off between frames, a component starts only
+// in a frame where it is on, and only once however often it was toggled.
+TEST_F(GameObjectTest, AComponentToggledBetweenFramesStartsOnceWhenAFrameFindsItOn) {
+    GameObject* parent = Create("P");
+    parent->SetActive(false);
+    AddProbe(Create("C", parent), "c");
+    parent->SetActive(true);
+    parent->SetActive(false);
+    runtime.Step(FRAME);
+    EXPECT_EQ(journal.lines, (Lines{"c.Awake", "c.OnEnable", "c.OnDisable"}));
+
+    journal.Clear();
+    parent->SetActive(true);
+    parent->SetActive(false);
+    parent->SetActive(true);
+    runtime.Step(FRAME);
+    parent->SetActive(false);
+    parent->SetActive(true);
+    runtime.Step(FRAME);
+    EXPECT_EQ(journal.lines, (Lines{"c.OnEnable", "c.OnDisable", "c.OnEnable", "c.Start", "c.Update",
+                                    "c.OnDisable", "c.OnEnable", "c.Update"}));
+}
 TEST_F(GameObjectTest, DestructionWaitsForTheEndOfTheFrame) {
     GameObject* a = Create("A");
     GameObject* a1 = Create("A1", a);
@@ -441,6 +464,33 @@ TEST_F(GameObjectTest, FindFollowsRenamesAndSkipsObjectsAboutToBeDestroyed) {
     child->Destroy();
     EXPECT_EQ(runtime.Find("Root/Renamed"), twin);
     EXPECT_EQ(runtime.Find("//Renamed"), twin);
+}
+
+// The interface's drawing skips subtrees that hold no image or text: the counts follow the tree as
+// elements are added, moved and destroyed.
+TEST_F(GameObjectTest, ASubtreeKnowsWhetherItHoldsImagesOrTexts) {
+    GameObject* panel = Create("panel");
+    GameObject* row = Create("row", panel);
+    GameObject* other = Create("other");
+    EXPECT_FALSE(panel->HasGraphicsBelow());
+
+    GameObject* icon = Create("icon", row);
+    icon->AddComponent<engine::Image>();
+    EXPECT_TRUE(icon->HasGraphics());
+    EXPECT_TRUE(panel->HasGraphicsBelow());
+    EXPECT_FALSE(row->HasGraphics());
+
+    icon->SetParent(other);
+    EXPECT_FALSE(panel->HasGraphicsBelow());
+    EXPECT_TRUE(other->HasGraphicsBelow());
+
+    icon->SetParent(row);
+    other->Destroy();
+    runtime.Step(FRAME);
+    EXPECT_TRUE(panel->HasGraphicsBelow());
+    icon->Destroy();
+    runtime.Step(FRAME);
+    EXPECT_FALSE(panel->HasGraphicsBelow());
 }
 
 }  // namespace
