@@ -36,7 +36,6 @@ using ui_layout::TEXT_GOLD;
 using ui_layout::TEXT_LIGHT;
 
 constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
-constexpr Vec2 TOP_CENTER{0.5f, 1.0f};
 
 // The money read-outs stack down the top-left corner. They leave the rest of the top band, from 4:3 on,
 // to the gold offer and the mana row and to the second row of controls beside them.
