@@ -108,6 +108,10 @@ void SetAlbaLevels(Save& save, int level) {
             ShowHoldingsChange(eAssetType::Alba, alba.Index(), true);
         }
     }
+    // The tap screen as a hire leaves it: the first worker brings the click mission.
+    if (const UIManager* ui = UIManager::Instance(); ui != nullptr && ui->_click != nullptr) {
+        ui->_click->CheckClickMission();
+    }
 }
 
 bool Buy(Save& save, eAssetType kind, int index, std::string& error) {

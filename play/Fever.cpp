@@ -39,6 +39,18 @@ int Fever::LevelUpNeedCntAt(int level) {
     return level >= 2 && level <= MAX_LEVEL ? LEVEL_UP_NEED_CNT[static_cast<size_t>(level)] : 50;
 }
 
+Fever::Fever() : _language([this] { ShowCoefficient(); }) {
+    SetWantsUpdate(false);
+}
+
+void Fever::Start() {
+    _language.Listen(GetRuntime());
+}
+
+void Fever::OnDestroy() {
+    _language.Stop();
+}
+
 void Fever::Init() {
     StopProcess(_drain);
     _drain = {};

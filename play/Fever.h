@@ -9,6 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Process.h"
+#include "ui/LocalizeListener.h"
 
 namespace engine {
 class Animator;
@@ -28,6 +29,8 @@ public:
     static constexpr float COEF_OFF_FEVER = 3.0f;
     // The gauge counts as empty a little above zero, so a level always ends on a whole frame.
     static constexpr float EMPTY_GAUGE = 0.02f;
+
+    Fever();
     static constexpr float RISE_GAUGE_START = 10.0f;
     static constexpr int MAX_LEVEL_FONT_GROWTH = 12;
     static constexpr std::string_view LEVEL_TERM = "Level";
@@ -68,7 +71,9 @@ public:
     std::vector<SpriteAnimation*> uiSprAnim_lights;
 
 protected:
-    void Awake() override { SetWantsUpdate(false); }
+    // The level's name follows a language switch at once, not only at the next level.
+    void Start() override;
+    void OnDestroy() override;
     // Hiding the gauge's owner ends its drain; the next tap at level 0 starts a new one.
     void OnDisable() override { _drain = {}; }
 
@@ -88,4 +93,5 @@ private:
     // What the count text shows, so the drain rewrites it only when a number changes.
     int _shownTouchCnt = -1;
     int _shownNeedCnt = -1;
+    LocalizeListener _language;
 };

@@ -41,8 +41,10 @@ constexpr float CLAIM_RIGHT = 12.0f;
 constexpr Color FILL_TINT{0.12f, 0.42f, 0.20f, 1.0f};
 
 // On the main screen, left of the store button along the top edge.
+// The second row of the top band, right of the read-outs and after the store button: the mana row above
+// leaves no room for it on a 4:3 screen.
 constexpr Vec2 BUTTON_SIZE{200.0f, 76.0f};
-constexpr Vec2 BUTTON_POSITION{-1020.0f, -60.0f};
+constexpr Vec2 BUTTON_POSITION{910.0f, -160.0f};
 constexpr Vec2 MARKER_SIZE{44.0f, 44.0f};
 
 GameObject* LeftNode(Runtime& runtime, std::string_view name, GameObject* row, float left, float y,
@@ -127,7 +129,7 @@ void BuildAchievementPopup(Runtime& runtime, Popups& popups) {
 }
 
 void BuildAchievementButton(Runtime& runtime, GameObject* ui) {
-    GameObject* object = Node(runtime, "btn_achievement", ui, {1.0f, 1.0f}, BUTTON_POSITION, BUTTON_SIZE);
+    GameObject* object = Node(runtime, "btn_achievement", ui, {0.0f, 1.0f}, BUTTON_POSITION, BUTTON_SIZE);
     AddImage(object, "button", NEUTRAL_TINT, true);
     auto* button = object->AddComponent<AchievementButton>();
     Clickable(object)->onClick.AddListener([button] { button->OnClickAchievement(); });

@@ -18,16 +18,17 @@ using engine::Vec2;
 using namespace ui_layout;
 
 constexpr Vec2 LEFT{0.0f, 0.5f};
-constexpr Vec2 RIGHT{1.0f, 0.5f};
-constexpr Vec2 CARD_SIZE{280.0f, 126.0f};
-// High on the right, left of the quick menu's column and above the world's figures, whose rows fill
-// the left, the middle and the bottom of the screen. The boosters and their timer stand at the top of
-// that column, where the quick menu keeps them; they are the card's children so they show with it.
-constexpr Vec2 CARD_POSITION{-390.0f, 330.0f};
-constexpr float COLUMN_X = 260.0f;
+constexpr Vec2 TOP_RIGHT{1.0f, 1.0f};
+constexpr Vec2 CARD_SIZE{280.0f, 116.0f};
+// At the top of the right-hand column, under the settings button and above the quick menu, clear of the
+// fever gauge left of it and of the town below. The two boosters stand side by side under the card and
+// their timer takes their line while one runs (they are covered then); all are the card's children so
+// they show with it.
+constexpr Vec2 CARD_POSITION{-160.0f, -178.0f};
+constexpr Vec2 BOOSTER_SIZE{136.0f, 56.0f};
+constexpr float BOOSTER_LINE_Y = -(CARD_SIZE.y + BOOSTER_SIZE.y) * 0.5f - 8.0f;
 constexpr Vec2 FILL_SIZE{130.0f, 40.0f};
 constexpr Vec2 COUNT_BACKING_SIZE{110.0f, 32.0f};
-constexpr Vec2 BOOSTER_SIZE{200.0f, 64.0f};
 
 engine::Text* CardText(Runtime& runtime, std::string_view name, GameObject* parent, Vec2 position, Vec2 size,
                        int fontSize) {
@@ -35,16 +36,15 @@ engine::Text* CardText(Runtime& runtime, std::string_view name, GameObject* pare
 }
 
 QuickItem* BuildBooster(Runtime& runtime, GameObject* card, ClickMission& mission, bool isSuper) {
-    const float x = COLUMN_X;
-    const float y = isSuper ? -BOOSTER_SIZE.y - 8.0f : 0.0f;
-    engine::Button* button = AddButton(runtime, isSuper ? "btn_superBooster" : "btn_booster", card, {x, y},
-                                       BOOSTER_SIZE, "button", NEUTRAL_TINT);
+    const float x = (CARD_SIZE.x - BOOSTER_SIZE.x) * 0.5f * (isSuper ? 1.0f : -1.0f);
+    engine::Button* button = AddButton(runtime, isSuper ? "btn_superBooster" : "btn_booster", card,
+                                       {x, BOOSTER_LINE_Y}, BOOSTER_SIZE, "button", NEUTRAL_TINT);
     GameObject* object = &button->Owner();
-    GameObject* icon = Node(runtime, "img_icon", object, LEFT, {40.0f, 0.0f}, {50.0f, 50.0f});
+    GameObject* icon = Node(runtime, "img_icon", object, LEFT, {30.0f, 0.0f}, {42.0f, 42.0f});
     AddImage(icon, isSuper ? "icon_goldenmana" : "icon_mana", engine::Color::White(), false)->preserveAspect =
         true;
-    AddText(Node(runtime, "txt_coef", object, CENTER, {25.0f, 0.0f}, {110.0f, 60.0f}), isSuper ? "x10" : "x5",
-            34, TEXT_DARK)
+    AddText(Node(runtime, "txt_coef", object, CENTER, {20.0f, 0.0f}, {84.0f, 50.0f}), isSuper ? "x10" : "x5",
+            32, TEXT_DARK)
         ->bold = true;
     QuickItem* item = AddQuickItem(runtime, button, 38);
     button->onClick.AddListener([&mission, isSuper] { mission.OnClickClickMissionBooster(isSuper); });
@@ -52,18 +52,17 @@ QuickItem* BuildBooster(Runtime& runtime, GameObject* card, ClickMission& missio
 }
 
 void BuildTimer(Runtime& runtime, GameObject* card, ClickMission& mission) {
-    const Vec2 size{200.0f, 64.0f};
-    GameObject* timer = Node(runtime, "clickMissionItemTimer", card, CENTER,
-                             {COLUMN_X, -2.0f * (BOOSTER_SIZE.y + 8.0f)}, size);
+    const Vec2 size{CARD_SIZE.x, BOOSTER_SIZE.y};
+    GameObject* timer = Node(runtime, "clickMissionItemTimer", card, CENTER, {0.0f, BOOSTER_LINE_Y}, size);
     AddImage(timer, "panel_dark", READOUT_TINT, false);
     GameObject* icon =
-        Node(runtime, "img_manaIconToClickMissionItemTimer", timer, LEFT, {40.0f, 0.0f}, {54.0f, 54.0f});
+        Node(runtime, "img_manaIconToClickMissionItemTimer", timer, LEFT, {40.0f, 0.0f}, {48.0f, 48.0f});
     mission.img_manaIconToClickMissionItemTimer = AddImage(icon, "icon_mana", engine::Color::White(), false);
     mission.img_manaIconToClickMissionItemTimer->preserveAspect = true;
     mission.txt_coefToClickMissionItemTimer =
-        CardText(runtime, "txt_coefToClickMissionItemTimer", timer, {-5.0f, 0.0f}, {70.0f, 60.0f}, 32);
+        CardText(runtime, "txt_coefToClickMissionItemTimer", timer, {-5.0f, 0.0f}, {70.0f, 50.0f}, 32);
     mission.txt_remainedTimeToClickMissionItemTimer = CardText(
-        runtime, "txt_remainedTimeToClickMissionItemTimer", timer, {60.0f, 0.0f}, {70.0f, 60.0f}, 32);
+        runtime, "txt_remainedTimeToClickMissionItemTimer", timer, {60.0f, 0.0f}, {70.0f, 50.0f}, 32);
     timer->SetActive(false);
     mission.clickMissionItemTimer = timer;
 }
@@ -71,7 +70,7 @@ void BuildTimer(Runtime& runtime, GameObject* card, ClickMission& mission) {
 }  // namespace
 
 ClickMission* BuildClickMission(Runtime& runtime, GameObject* tap) {
-    GameObject* card = Node(runtime, "ClickMission", tap, RIGHT, CARD_POSITION, CARD_SIZE);
+    GameObject* card = Node(runtime, "ClickMission", tap, TOP_RIGHT, CARD_POSITION, CARD_SIZE);
     AddImage(card, "panel_dark", READOUT_TINT, true);
     auto* mission = card->AddComponent<ClickMission>();
 

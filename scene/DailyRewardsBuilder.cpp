@@ -23,10 +23,11 @@ constexpr std::string_view POPUP_TITLE_TERM = "DailyManaTitle";
 constexpr std::string_view WATCH_TERM = "DailyManaWatch";
 constexpr std::string_view ATTENDANCE_BUTTON_TERM = "AttendanceButton";
 
-constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
+constexpr Vec2 TOP_RIGHT{1.0f, 1.0f};
 // Right of the gold read-outs, under the fever gauge and above the world's top row of figures.
 constexpr Vec2 MANA_BUTTON_SIZE{100.0f, 100.0f};
-constexpr Vec2 MANA_BUTTON_POSITION{820.0f, -255.0f};
+// In the mana row, left of the mana read-out it pays into.
+constexpr Vec2 MANA_BUTTON_POSITION{-650.0f, -60.0f};
 constexpr Vec2 BUTTON_ICON_SIZE{76.0f, 76.0f};
 constexpr Vec2 AD_BADGE_SIZE{40.0f, 40.0f};
 constexpr Vec2 SEC_TEXT_SIZE{104.0f, 44.0f};
@@ -57,7 +58,7 @@ void BindManaPopup(Runtime& runtime, GetDailyMana* daily) {
 
 void BuildDailyManaButton(Runtime& runtime, GameObject* tap) {
     GameObject* object =
-        Node(runtime, "btn_getDailyMana", tap, TOP_LEFT, MANA_BUTTON_POSITION, MANA_BUTTON_SIZE);
+        Node(runtime, "btn_getDailyMana", tap, TOP_RIGHT, MANA_BUTTON_POSITION, MANA_BUTTON_SIZE);
     AddImage(object, "button_round", NEUTRAL_TINT, true);
     engine::Button* button = Clickable(object);
     GameObject* picture = Node(runtime, "img_icon", object, CENTER, {}, BUTTON_ICON_SIZE);

@@ -47,8 +47,8 @@ constexpr float MENU_BUTTON_SPACING = 205.0f;
 constexpr float MENU_BUTTON_Y = 30.0f;
 constexpr Vec2 MARK_SIZE{60.0f, 60.0f};
 constexpr Vec2 ICON_SIZE{150.0f, 150.0f};
-// On the panel's top edge, above the last button of the row rather than on its corner.
-constexpr Vec2 MENU_OFF_POSITION{-50.0f, -8.0f};
+// On the panel's top edge, left of the quick menu's column, which stays over the panel's right end.
+constexpr Vec2 MENU_OFF_POSITION{-300.0f, -8.0f};
 // Over the picture of a locked kind's button, above its name.
 constexpr Vec2 LOCK_SHADE_POSITION{0.0f, 44.0f};
 constexpr Vec2 LOCK_SHADE_SIZE{MENU_BUTTON_SIZE.x - 8.0f, 164.0f};
@@ -270,7 +270,7 @@ void BuildMenuOnButton(Runtime& runtime, GameObject* root, MainMenu& mainMenu) {
     mainMenu._exclamationMark = Mark(runtime, "_exclamationMark", button, 1.0f, MARK_TINT, "!");
     // The hint points down at the button from above and bobs until the player has used the menu once.
     GameObject* finger =
-        Node(runtime, "_clickFingerOfMenuOnBtn", button, {0.5f, 1.0f}, {-20.0f, 60.0f}, {140.0f, 140.0f});
+        Node(runtime, "_clickFingerOfMenuOnBtn", button, {0.5f, 1.0f}, {-20.0f, 40.0f}, {140.0f, 140.0f});
     AddImage(finger, "finger_hint", Color::White(), false)->preserveAspect = true;
     auto* bob = finger->AddComponent<UIPosUpDown>();
     bob->_speed = 60.0f;

@@ -13,7 +13,8 @@ namespace {
 // titles of the popups, which sit at their top edges.
 constexpr engine::Vec2 BOTTOM_CENTER{0.5f, 0.0f};
 constexpr engine::Vec2 BOARD_POSITION{0.0f, 540.0f};
-constexpr engine::Vec2 BOARD_SIZE{1200.0f, 120.0f};
+// Narrow enough to stay left of the quick menu on a 4:3 screen.
+constexpr engine::Vec2 BOARD_SIZE{960.0f, 120.0f};
 
 }  // namespace
 

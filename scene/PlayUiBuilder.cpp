@@ -36,25 +36,28 @@ using ui_layout::TEXT_GOLD;
 using ui_layout::TEXT_LIGHT;
 
 constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
-constexpr Vec2 TOP_CENTER{0.5f, 1.0f};
 
-// The money read-outs stack down the top-left corner.
+// The money read-outs stack down the top-left corner. They leave the rest of the top band, from 4:3 on,
+// to the gold offer and the mana row and to the second row of controls beside them.
 constexpr float READOUT_X = 40.0f;
-constexpr float READOUT_WIDTH = 680.0f;
+constexpr float READOUT_WIDTH = 560.0f;
 constexpr Vec2 GOLD_PANEL_SIZE{READOUT_WIDTH, 100.0f};
 constexpr float GOLD_PANEL_Y = -30.0f;
 constexpr float LINE_HEIGHT = 54.0f;
 constexpr float LINE_MARGIN = 16.0f;
 constexpr Vec2 DETAIL_SIZE{READOUT_WIDTH, 4 * LINE_HEIGHT + 24.0f};
 
-// The gauge stands right of the read-outs and under the mana row, in the room every screen shape leaves
-// there from 4:3 to 19.5:9, so it covers neither a number nor the town.
-constexpr Vec2 GAUGE_SIZE{460.0f, 50.0f};
-constexpr Vec2 GAUGE_POSITION{READOUT_X + READOUT_WIDTH + 30.0f + GAUGE_SIZE.x * 0.5f, -178.0f};
-constexpr float LIGHT_SIZE = 40.0f;
-constexpr float COUNT_BACKING_WIDTH = 220.0f;
-constexpr float LEVEL_BACKING_WIDTH = 440.0f;
-constexpr float LIGHT_SPACING = 60.0f;
+// The gauge stands right of the read-outs, under the store and achievement buttons and left of the click
+// mission, in two short lines (the level and its lights, then the bar) so that it ends above the town's
+// highest row on every screen shape from 4:3 to 19.5:9.
+constexpr Vec2 FEVER_SIZE{470.0f, 96.0f};
+constexpr Vec2 FEVER_POSITION{READOUT_X + READOUT_WIDTH + 20.0f, -203.0f};
+constexpr float LINE_GAP = 6.0f;
+constexpr Vec2 LEVEL_BACKING_SIZE{280.0f, 44.0f};
+constexpr Vec2 GAUGE_SIZE{FEVER_SIZE.x - 16.0f, FEVER_SIZE.y - LEVEL_BACKING_SIZE.y - LINE_GAP - 12.0f};
+constexpr float LIGHT_SIZE = 26.0f;
+constexpr float LIGHT_SPACING = 26.0f;
+constexpr float COUNT_BACKING_WIDTH = 200.0f;
 
 constexpr std::array<Color, Fever::LEVEL_CNT> FILL_COLORS{{
     {0.55f, 0.82f, 0.55f, 1.0f},
@@ -155,12 +158,13 @@ engine::AnimationClip PulseClip() {
     return clip;
 }
 
+// The lights line up right of the level, one lit per level reached.
 void BuildFeverLights(Runtime& runtime, GameObject* content, Fever& fever) {
-    const float firstX = -LIGHT_SPACING * (Fever::MAX_LEVEL - 1) * 0.5f;
+    const float firstX = LEVEL_BACKING_SIZE.x + 8.0f + LIGHT_SIZE * 0.5f;
     for (int i = 0; i < Fever::MAX_LEVEL; ++i) {
         GameObject* socket =
-            Node(runtime, "light_socket" + std::to_string(i), content, TOP_CENTER, CENTER,
-                 {firstX + LIGHT_SPACING * i, -GAUGE_SIZE.y - 34.0f}, {LIGHT_SIZE, LIGHT_SIZE});
+            Node(runtime, "light_socket" + std::to_string(i), content, TOP_LEFT, CENTER,
+                 {firstX + LIGHT_SPACING * i, -LEVEL_BACKING_SIZE.y * 0.5f}, {LIGHT_SIZE, LIGHT_SIZE});
         AddImage(socket, "fever_light_off", Color::White());
         GameObject* light = Stretched(runtime, "_lights" + std::to_string(i), socket);
         AddImage(light, "fever_light_on", Color::White());
@@ -173,47 +177,55 @@ void BuildFeverLights(Runtime& runtime, GameObject* content, Fever& fever) {
     }
 }
 
+// The bar on the bottom line, in its outline and its garland, the count on a backing in its middle.
+void BuildFeverBar(Runtime& runtime, GameObject* content, Fever& fever) {
+    constexpr Vec2 BOTTOM_CENTER{0.5f, 0.0f};
+    const Vec2 barCentre{0.0f, GAUGE_SIZE.y * 0.5f + 6.0f};
+    // The garland pulses by a few percent, so it is drawn a little inside the gauge's own width.
+    GameObject* decoration = Node(runtime, "_feverObj", content, BOTTOM_CENTER, CENTER, barCentre,
+                                  {FEVER_SIZE.x - 30.0f, GAUGE_SIZE.y + 12.0f});
+    AddImage(decoration, "fever_decoration", Color::White());
+    fever.anim_feverObj = decoration->AddComponent<engine::Animator>();
+    fever.anim_feverObj->AddState("Pulse", PulseClip());
+    fever._feverObj = decoration;
+
+    GameObject* outline =
+        Node(runtime, "img_outLine", content, BOTTOM_CENTER, CENTER, barCentre, GAUGE_SIZE + Vec2{12, 12});
+    fever.img_outLine = AddImage(outline, "panel", OUTLINE_COLORS[0]);
+    GameObject* track = Node(runtime, "slider_fever", content, BOTTOM_CENTER, CENTER, barCentre, GAUGE_SIZE);
+    AddImage(track, "panel_dark", ui_layout::TRACK_TINT);
+    fever.slider_fever = track->AddComponent<engine::Slider>();
+    fever.slider_fever->interactable = false;
+    GameObject* fill = Stretched(runtime, "img_sliderFill", track);
+    fever.img_sliderFill = AddImage(fill, "panel", FILL_COLORS[0]);
+    fever.img_sliderFill->type = engine::eImageType::Filled;
+    fever.img_sliderFill->fillMethod = engine::eFillMethod::Horizontal;
+    fever.img_sliderFill->SetFillAmount(0.0f);
+
+    // The count sits on a dark backing of its own: the fill takes every colour from pale green to yellow.
+    GameObject* countBacking = Node(runtime, "CountBacking", content, BOTTOM_CENTER, CENTER, barCentre,
+                                    {COUNT_BACKING_WIDTH, GAUGE_SIZE.y - 6.0f});
+    AddImage(countBacking, "panel_dark", ui_layout::READOUT_TINT);
+    GameObject* count = Stretched(runtime, "txt_levelUpNeedCnt", countBacking);
+    fever.txt_levelUpNeedCnt =
+        ui_layout::ShrinkToLine(AddText(count, 30, TEXT_LIGHT, engine::eTextAnchor::MiddleCenter));
+}
+
 void BuildFever(Runtime& runtime, GameObject* tap) {
-    GameObject* feverObject = Node(runtime, "Fever", tap, TOP_LEFT, TOP_CENTER, GAUGE_POSITION, GAUGE_SIZE);
+    GameObject* feverObject = Node(runtime, "Fever", tap, TOP_LEFT, TOP_LEFT, FEVER_POSITION, FEVER_SIZE);
     auto* fever = feverObject->AddComponent<Fever>();
     fever->color_fillColorsToLevel = FILL_COLORS;
     fever->color_outLineToLevel = OUTLINE_COLORS;
 
     GameObject* content = Stretched(runtime, "_content", feverObject);
     fever->_content = content;
-    GameObject* decoration = Node(runtime, "_feverObj", content, CENTER, CENTER, {0.0f, 10.0f},
-                                  {GAUGE_SIZE.x + 40.0f, GAUGE_SIZE.y + 100.0f});
-    AddImage(decoration, "fever_decoration", Color::White());
-    fever->anim_feverObj = decoration->AddComponent<engine::Animator>();
-    fever->anim_feverObj->AddState("Pulse", PulseClip());
-    fever->_feverObj = decoration;
-
-    GameObject* outline =
-        Node(runtime, "img_outLine", content, CENTER, CENTER, {}, GAUGE_SIZE + Vec2{16, 16});
-    fever->img_outLine = AddImage(outline, "panel", OUTLINE_COLORS[0]);
-    GameObject* track = Stretched(runtime, "slider_fever", content);
-    AddImage(track, "panel_dark", ui_layout::TRACK_TINT);
-    fever->slider_fever = track->AddComponent<engine::Slider>();
-    fever->slider_fever->interactable = false;
-    GameObject* fill = Stretched(runtime, "img_sliderFill", track);
-    fever->img_sliderFill = AddImage(fill, "panel", FILL_COLORS[0]);
-    fever->img_sliderFill->type = engine::eImageType::Filled;
-    fever->img_sliderFill->fillMethod = engine::eFillMethod::Horizontal;
-    fever->img_sliderFill->SetFillAmount(0.0f);
-
-    // The count and the level sit on dark backings of their own: the fill takes every colour from pale
-    // green to yellow, and the art behind the level is white snow.
-    GameObject* countBacking = Node(runtime, "CountBacking", content, CENTER, CENTER, {},
-                                    {COUNT_BACKING_WIDTH, GAUGE_SIZE.y - 8.0f});
-    AddImage(countBacking, "panel_dark", ui_layout::READOUT_TINT);
-    GameObject* count = Stretched(runtime, "txt_levelUpNeedCnt", countBacking);
-    fever->txt_levelUpNeedCnt =
-        ui_layout::ShrinkToLine(AddText(count, 34, TEXT_LIGHT, engine::eTextAnchor::MiddleCenter));
-    GameObject* levelBacking = Node(runtime, "LevelBacking", content, TOP_CENTER, {0.5f, 0.0f}, {0.0f, 10.0f},
-                                    {LEVEL_BACKING_WIDTH, 64.0f});
+    BuildFeverBar(runtime, content, *fever);
+    // The level sits on a dark backing of its own, whatever the town shows behind it.
+    GameObject* levelBacking =
+        Node(runtime, "LevelBacking", content, TOP_LEFT, TOP_LEFT, {}, LEVEL_BACKING_SIZE);
     AddImage(levelBacking, "panel_dark", ui_layout::READOUT_TINT);
     GameObject* coefficient = Stretched(runtime, "txt_coefficient", levelBacking);
-    fever->txt_coefficient = AddText(coefficient, 44, TEXT_GOLD, engine::eTextAnchor::MiddleCenter);
+    fever->txt_coefficient = AddText(coefficient, 30, TEXT_GOLD, engine::eTextAnchor::MiddleCenter);
     fever->txt_coefficient->bold = true;
     BuildFeverLights(runtime, content, *fever);
     content->SetActive(false);

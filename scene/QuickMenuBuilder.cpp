@@ -25,15 +25,15 @@ using namespace ui_layout;
 
 constexpr Vec2 LEFT{0.0f, 0.5f};
 constexpr Vec2 TOP_RIGHT{1.0f, 1.0f};
-// The column on the right of the tap screen; the click mission's boosters keep its top, so the quick
-// menu's rows start below them.
-constexpr Vec2 AREA_POSITION{-130.0f, 80.0f};
+// The column on the right of the tap screen; the click mission keeps its top, so the quick menu's rows
+// start below it and end above the menu button's finger hint, on the lowest screen (19.5:9) too.
+constexpr Vec2 AREA_POSITION{-130.0f, 100.0f};
 constexpr Vec2 AREA_SIZE{220.0f, 600.0f};
 constexpr float FIRST_ROW_Y = 30.0f;
 constexpr float ROW_STEP = 78.0f;
 constexpr Vec2 BOOSTER_SIZE{200.0f, 70.0f};
 constexpr Vec2 TAP_ITEM_SIZE{96.0f, 70.0f};
-constexpr Vec2 TIMER_SIZE{200.0f, 56.0f};
+constexpr Vec2 TIMER_SIZE{200.0f, 70.0f};
 constexpr Vec2 MARK_SIZE{34.0f, 34.0f};
 constexpr std::string_view AUTO_CLICK_TERM = "AutoClick";
 constexpr std::string_view GIFT_PRICE_TERM = "GiftPriceBooster";
@@ -131,7 +131,8 @@ void BuildQuickMenu(Runtime& runtime) {
     const float tapY = FIRST_ROW_Y - ROW_STEP * 3.0f;
     menu->gpcItem = {BuildTapItem(runtime, area, *menu, false, tapY),
                      BuildTapItem(runtime, area, *menu, true, tapY)};
-    BuildTapTimer(runtime, area, *menu, tapY - ROW_STEP + 8.0f);
+    // While a tap booster runs its two buttons are covered, and the timer takes their line.
+    BuildTapTimer(runtime, area, *menu, tapY);
     if (UIManager* uiManager = UIManager::Instance()) {
         uiManager->_quickMenu = menu;
     }

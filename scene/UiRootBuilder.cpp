@@ -49,11 +49,12 @@ constexpr std::string_view LOADING_TERM = "Loading";
 constexpr std::string_view TITLE_TERM = "GameTitle";
 
 constexpr Vec2 REFERENCE{1920.0f, 1080.0f};
-constexpr Vec2 READOUT_SIZE{260.0f, 76.0f};
+constexpr Vec2 READOUT_SIZE{220.0f, 76.0f};
 constexpr float READOUT_Y = -60.0f;
-// The right-most 150 units of the top bar stay free for the settings button.
-constexpr float GOLDEN_MANA_X = -300.0f;
-constexpr float MANA_X = -580.0f;
+// The right-most 140 units of the top bar stay free for the settings button; the daily-mana button
+// stands left of the mana read-out. The whole row fits right of the gold read-out from 4:3 on.
+constexpr float GOLDEN_MANA_X = -250.0f;
+constexpr float MANA_X = -480.0f;
 
 const std::array<std::string, 6> EFFECT_CLIPS = {"effect_touch",       "effect_deerjump", "effect_deerappear",
                                                  "effect_buttonclick", "effect_coin",     "effect_pop"};
@@ -132,8 +133,10 @@ engine::Text* BuildReadout(Runtime& runtime, GameObject* ui, std::string_view pa
     GameObject* iconObject =
         Node(runtime, iconName, panel, {0.0f, 0.5f}, {iconSize * 0.5f + 6.0f, 0.0f}, {iconSize, iconSize});
     AddImage(iconObject, icon, engine::Color::White(), false)->preserveAspect = true;
-    GameObject* textObject = Node(runtime, textName, panel, {0.0f, 0.5f}, {iconSize + 6.0f + 90.0f, 0.0f},
-                                  {170.0f, READOUT_SIZE.y});
+    constexpr float textLeft = iconSize + 12.0f;
+    constexpr float textWidth = READOUT_SIZE.x - textLeft - 6.0f;
+    GameObject* textObject = Node(runtime, textName, panel, {0.0f, 0.5f}, {textLeft + textWidth * 0.5f, 0.0f},
+                                  {textWidth, READOUT_SIZE.y});
     return ShrinkToLine(AddText(textObject, "0", 40, TEXT_LIGHT, engine::eTextAnchor::MiddleLeft));
 }
 

@@ -4,7 +4,11 @@
 
 #include "data/Config.h"
 #include "economy/AssetManager.h"
+#include "play/Click.h"
+#include "play/ClickMission.h"
+#include "scene/MainScene.h"
 #include "support/GameFixture.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -97,6 +101,27 @@ TEST_F(DebugCommandsTest, SetLevelsHiresEveryWorker) {
     }
     EXPECT_EQ(assets().AlbaLv20BuffPercent(), 660);
     EXPECT_EQ(save().GPC(), save().GPCwithBuff());
+}
+
+// The same commands on the game's whole scene, where they change what the player sees.
+class DebugCommandsOnScreenTest : public DebugCommandsTest {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        runtime->Scenes().RegisterBuilder(SCENE, MainScene::Build);
+        StartGame();
+        RunSeconds(3.0);
+    }
+};
+
+// The tap screen as a hire through the shop leaves it: the first worker brings the click mission.
+TEST_F(DebugCommandsOnScreenTest, SetLevelsBringsTheClickMission) {
+    const UIManager* ui = UIManager::Instance();
+    ASSERT_TRUE(ui != nullptr && ui->_click != nullptr && ui->_click->clickMission != nullptr);
+    const engine::GameObject& card = ui->_click->clickMission->Owner();
+    EXPECT_FALSE(card.ActiveSelf());
+    ASSERT_TRUE(Run({"set-alba-levels", "1"}));
+    EXPECT_TRUE(card.ActiveSelf());
 }
 
 TEST_F(DebugCommandsTest, ARefusedLevelChangesNothing) {

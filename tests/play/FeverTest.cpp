@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/GameManager.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Image.h"
@@ -71,6 +72,16 @@ TEST_F(FeverTest, EachLevelNeedsItsGaugeAndShowsItsFactorUpToLevelMax) {
     EXPECT_EQ(fever().FeverLevel(), 7);
     EXPECT_EQ(Gauge(), fever().slider_fever->MaxValue());
     EXPECT_EQ(fever().CurrentTouchCnt(), count);
+}
+
+TEST_F(FeverTest, TheLevelFollowsALanguageSwitchAtOnce) {
+    StartPlay();
+    Taps(50);
+    ASSERT_EQ(CoefficientText(), "<color=white>Level 1</color> x 1.5");
+    localization.SetTerm("ko", Fever::LEVEL_TERM, "레벨");
+    GameManager::Instance()->SetLanguage("ko");
+    RunSeconds(0.05);
+    EXPECT_EQ(CoefficientText(), "<color=white>레벨 1</color> x 1.5");
 }
 
 TEST_F(FeverTest, AnUntouchedLevelSixGaugeEmptiesInAboutThirtyThreeSecondsThenLevelFiveStartsNearlyFull) {

@@ -150,6 +150,10 @@ protected:
         Fever& fever = *UIManager::Instance()->_click->fever;
         fever.OnClicked();
         fever.SetFeverLevel(Fever::MAX_LEVEL);
+        // The gold offer comes and goes by chance; its small button must read too.
+        engine::GameObject* offer = runtime->Find("UI/_getGoldAds/_btn");
+        ASSERT_NE(offer, nullptr);
+        offer->SetActive(true);
         RunSeconds(0.4);
     }
 

@@ -21,6 +21,9 @@
 #include "platform/engine/Text.h"
 #include "play/Click.h"
 #include "play/Fever.h"
+#include "screens/MainMenu.h"
+#include "ui/MessageBoard.h"
+#include "ui/Popups.h"
 #include "world/GiftGage.h"
 #include "world/ShowMovePerformance.h"
 
@@ -80,6 +83,26 @@ std::string EarnedKey(eAssetType kind, int index) {
     return SaveKey::Indexed(std::string(STEMS[ToInt(kind)]) + "_Earned_Price", index);
 }
 
+// The main screen's separate controls and read-outs, each with every picture and text of it that is
+// shown: a panel and its own children are one element. Every child of the interface's roots counts, so a
+// control added later is checked too; the read-out lines are drawn on their shared backing.
+struct HudElement {
+    std::string name;
+    std::vector<Rect> parts;
+};
+
+const char* const HUD_ROOTS[] = {"UI", "UI/Click", "MainMenuUI"};
+// Roots of their own, or what is not the main screen: the popups, the particles, the covers and guides.
+const char* const NOT_ELEMENTS[] = {"Click",         "Popups",      "_uiParticleParent", "_loadingBlind",
+                                    "_tutorialCtrl", "CardMessage", "PanelMenu"};
+// Children of a root that draw on another one's backing.
+struct DrawnOn {
+    const char* child;
+    const char* element;
+};
+const DrawnOn DRAWN_ON[] = {
+    {"gpc", "ReadoutBacking"}, {"gpsDisplay", "ReadoutBacking"}, {"totalAssetsEarnedCost", "ReadoutBacking"}};
+
 class WorldLayoutTest : public WorldFixture, public ::testing::WithParamInterface<Screen> {
 protected:
     // A stored game with everything hired and owned, the fever gauge up and the menu button's finger hint
@@ -104,6 +127,13 @@ protected:
         engine::GameObject* fingerHint = Find("MainMenuUI/_menuOnBtn/_clickFingerOfMenuOnBtn");
         ASSERT_NE(fingerHint, nullptr);
         fingerHint->SetActive(true);
+        // The timers of a running tap booster and click-mission booster, and the gold offer.
+        for (const char* path : {"UI/QuickMenu/gpcItemTimer", "UI/Click/ClickMission/clickMissionItemTimer",
+                                 "UI/_getGoldAds/_btn"}) {
+            engine::GameObject* shown = Find(path);
+            ASSERT_NE(shown, nullptr) << path;
+            shown->SetActive(true);
+        }
         RunSeconds(0.1);
     }
 
@@ -242,6 +272,60 @@ protected:
         }
         return shapes;
     }
+
+    // Every shown image and non-empty text of `object`'s subtree.
+    static void AddShownParts(const engine::GameObject& object, std::vector<Rect>& parts) {
+        std::vector<engine::Graphic*> graphics;
+        object.GetComponentsInChildren(graphics);
+        for (const engine::Graphic* graphic : graphics) {
+            const auto* text = dynamic_cast<const engine::Text*>(graphic);
+            if (graphic->Owner().ActiveInHierarchy() && graphic->color.a > 0.0f &&
+                graphic->Rect() != nullptr && (text == nullptr || !text->GetText().empty())) {
+                parts.push_back(graphic->Rect()->ScreenRect());
+            }
+        }
+    }
+
+    std::vector<HudElement> HudElements() {
+        std::vector<HudElement> elements;
+        auto add = [&](const std::string& name, const engine::GameObject& object) {
+            auto it = std::find_if(elements.begin(), elements.end(),
+                                   [&](const HudElement& e) { return e.name == name; });
+            if (it == elements.end()) {
+                it = elements.insert(elements.end(), {name, {}});
+            }
+            AddShownParts(object, it->parts);
+        };
+        for (const char* rootPath : HUD_ROOTS) {
+            const engine::GameObject* root = Find(rootPath);
+            EXPECT_NE(root, nullptr) << rootPath;
+            if (root == nullptr) {
+                continue;
+            }
+            for (const auto& child : root->Children()) {
+                const std::string& name = child->Name();
+                if (std::find(std::begin(NOT_ELEMENTS), std::end(NOT_ELEMENTS), name) !=
+                    std::end(NOT_ELEMENTS)) {
+                    continue;
+                }
+                std::string element = std::string(rootPath) + "/" + name;
+                for (const DrawnOn& d : DRAWN_ON) {
+                    if (name == d.child) {
+                        element = std::string(rootPath) + "/" + d.element;
+                    }
+                }
+                add(element, *child);
+            }
+        }
+        if (const engine::GameObject* board = Find("UI/Popups/_messageBoard")) {
+            add("UI/Popups/_messageBoard", *board);
+        }
+        // Nothing shown, nothing to cover.
+        elements.erase(std::remove_if(elements.begin(), elements.end(),
+                                      [](const HudElement& e) { return e.parts.empty(); }),
+                       elements.end());
+        return elements;
+    }
 };
 
 TEST_P(WorldLayoutTest, EveryFigureLiesInTheViewClearOfTheInterface) {
@@ -260,6 +344,58 @@ TEST_P(WorldLayoutTest, EveryFigureLiesInTheViewClearOfTheInterface) {
             EXPECT_FALSE(Overlap(figure.rect, panel.rect))
                 << figure.name << " " << Describe(figure.rect) << " lies under " << panel.name << " "
                 << Describe(panel.rect);
+        }
+    }
+}
+
+// No two of the main screen's controls and read-outs cover each other, on any screen shape, with a
+// notice on the board as well.
+TEST_P(WorldLayoutTest, NoControlOrReadoutCoversAnother) {
+    StartLateGame();
+    Popups* popups = UIManager::Instance()->_popups;
+    popups->_messageBoard->Owner().SetActive(true);
+    popups->_messageBoard->SetMessageBoard("Christmas is coming", 5.0f);
+    RunSeconds(0.1);
+    const std::vector<HudElement> elements = HudElements();
+    // What the late game shows at least; a missing one would pass unseen.
+    for (const char* expected : {"UI/Click/GoldPanel", "UI/Click/ReadoutBacking", "UI/Click/Fever",
+                                 "UI/Click/ClickMission", "UI/Click/btn_getDailyMana", "UI/btn_achievement",
+                                 "UI/btn_store", "UI/ManaPanel", "UI/GoldenManaPanel", "UI/btn_option",
+                                 "UI/QuickMenu", "MainMenuUI/_menuOnBtn", "UI/Popups/_messageBoard"}) {
+        EXPECT_TRUE(std::any_of(elements.begin(), elements.end(),
+                                [&](const HudElement& e) { return e.name == expected; }))
+            << expected << " is not shown";
+    }
+    for (size_t i = 0; i < elements.size(); ++i) {
+        for (const Rect& part : elements[i].parts) {
+            EXPECT_TRUE(Inside(part, View()))
+                << elements[i].name << " " << Describe(part) << " leaves the view";
+            for (size_t j = i + 1; j < elements.size(); ++j) {
+                for (const Rect& other : elements[j].parts) {
+                    EXPECT_FALSE(Overlap(part, other))
+                        << elements[i].name << " " << Describe(part) << " covers " << elements[j].name << " "
+                        << Describe(other);
+                }
+            }
+        }
+    }
+}
+
+// The open menu's close button stays in sight: no control of the tap screen or the quick menu, which
+// stay over the panel, covers it.
+TEST_P(WorldLayoutTest, TheOpenMenusCloseButtonIsClearOfTheInterface) {
+    StartLateGame();
+    Find("MainMenuUI")->GetComponent<MainMenu>()->OnClickMenuOnOff();
+    RunSeconds(0.5);
+    const engine::GameObject* close = Find("MainMenuUI/PanelMenu/btn_menuOff");
+    ASSERT_TRUE(close != nullptr && close->ActiveInHierarchy());
+    const Rect button = close->GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_TRUE(Inside(button, View())) << Describe(button) << " leaves the view";
+    for (const HudElement& element : HudElements()) {
+        for (const Rect& part : element.parts) {
+            EXPECT_FALSE(element.name.rfind("UI/", 0) == 0 && Overlap(button, part))
+                << "the close button " << Describe(button) << " lies under " << element.name << " "
+                << Describe(part);
         }
     }
 }
