@@ -155,3 +155,17 @@ engine::Process QuickMenu::GPCCountdown() {
     }
     RefreshGoldPerTap(*_save);
 }
+
+void QuickMenu::StepAside(bool aside) {
+    if (aside == _aside) {
+        return;
+    }
+    _aside = aside;
+    engine::Vec3& scale = GetTransform().localScale;
+    if (aside) {
+        _shownScale = scale;
+        scale = {0.0f, 0.0f, _shownScale.z};
+    } else {
+        scale = _shownScale;
+    }
+}

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Process.h"
 
 namespace engine {
@@ -32,6 +33,11 @@ public:
     // Nothing while a tap booster runs; without the currency, the offer to go to the store.
     void OnClickGPCBooster(bool isSuper);
     void SetGPCTimerUI(bool isSuper);
+    // Its column stands where the menu panel and the shops have their right-hand buttons: while the
+    // panel is open the quick menu steps aside (shrunk to nothing, so it neither shows nor takes taps)
+    // and its countdowns run on.
+    void StepAside(bool aside);
+    bool IsAside() const { return _aside; }
 
     // Scene references, set by the scene builder.
     AutoClickItem* autoClickBtn = nullptr;
@@ -55,4 +61,6 @@ private:
 
     Save* _save = nullptr;
     engine::ProcessHandle _countdown;
+    bool _aside = false;
+    engine::Vec3 _shownScale{1.0f, 1.0f, 1.0f};
 };

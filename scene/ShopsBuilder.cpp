@@ -8,6 +8,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Text.h"
 #include "scene/Layout.h"
@@ -29,6 +30,9 @@ using namespace ui_layout;
 constexpr Vec2 SHOP_SIZE{1880.0f, 750.0f};
 constexpr Vec2 ROW_SIZE{910.0f, 80.0f};
 constexpr float ROW_STEP = 84.0f;
+// How far the close button stands above its usual corner place: its lower edge then meets the first row's
+// top.
+constexpr float CLOSE_RAISE = 44.0f;
 constexpr float COLUMN_X = 462.0f;
 constexpr float FIRST_ROW_Y = SHOP_SIZE.y * 0.5f - 105.0f;
 constexpr Vec2 TRADE_BUTTON_SIZE{190.0f, 66.0f};
@@ -171,7 +175,6 @@ AssetBuy* BuildShop(Runtime& runtime, GameObject* menuPanel, const ShopEntry& en
     auto* shop = panel->AddComponent<AssetBuy>(entry.type);
     GameObject* title = Node(runtime, "txt_title", panel, {0.5f, 1.0f}, {0.0f, -38.0f}, {900.0f, 56.0f});
     TermText(title, kind.name, 40, TEXT_DARK)->bold = true;
-    AddCloseButton(runtime, panel, SHOP_SIZE);
 
     GameObject* rows = Stretched(runtime, entry.rowsName, panel);
     for (int i = 0; i < kind.count; ++i) {
@@ -179,6 +182,10 @@ AssetBuy* BuildShop(Runtime& runtime, GameObject* menuPanel, const ShopEntry& en
     }
     shop->spr_icons = NumberedNames(kind.icon, kind.count);
     BuildFooter(runtime, panel, *shop, kind.HasGiftBuff());
+    // Last, so that it is drawn over the right-hand column's first row, which reaches under its corner,
+    // and takes the taps there; raised onto the panel's rim, clear of that row's buy button.
+    engine::Button* close = AddCloseButton(runtime, panel, SHOP_SIZE);
+    close->Owner().GetComponent<engine::RectTransform>()->anchoredPosition.y += CLOSE_RAISE;
     return shop;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
+#include "play/QuickMenu.h"
 #include "screens/MenuBtns.h"
 #include "screens/PanelMenu.h"
 #include "ui/PopupMgr.h"
@@ -31,6 +32,18 @@ void MainMenu::Init() {
 }
 
 void MainMenu::SetMenuOnOff(bool on) {
+    SetMenuPanel(on);
+    SetQuickMenuAside(_bOpeningPanel);
+}
+
+void MainMenu::SetQuickMenuAside(bool aside) {
+    UIManager* ui = UIManager::Instance();
+    if (ui != nullptr && ui->_quickMenu != nullptr) {
+        ui->_quickMenu->StepAside(aside);
+    }
+}
+
+void MainMenu::SetMenuPanel(bool on) {
     PopupMgr* popups = PopupMgr::Instance();
     if (_panelMenu == nullptr || popups == nullptr) {
         return;
@@ -60,6 +73,7 @@ void MainMenu::OnClickMenuOnOff() {
 void MainMenu::SetMenuOffFromRemovePopup() {
     _bOpeningPanel = false;
     Show(_menuOnBtn, true);
+    SetQuickMenuAside(false);
 }
 
 void MainMenu::OnClickSaveMode() {

@@ -35,6 +35,9 @@ protected:
     void Update() override;
 
 private:
+    void SetMenuPanel(bool on);
+    static void SetQuickMenuAside(bool aside);
+
     bool _bOpeningPanel = false;
     float _checkTime = 0.0f;
 };

@@ -178,9 +178,11 @@ protected:
         std::vector<const engine::Text*> shown;
         for (const engine::Text* text : texts) {
             const engine::RectTransform* rect = text->Rect();
+            // A text shrunk to nothing (the quick menu stepping aside for the open menu) shows nothing.
             if (text->IsEffective() && text->Owner().ActiveInHierarchy() && !text->GetText().empty() &&
                 text->color.a > 0.0f && rect != nullptr && rect->GetCanvas() != nullptr &&
-                rect->GetCanvas()->renderMode == engine::eRenderMode::ScreenSpaceOverlay) {
+                rect->GetCanvas()->renderMode == engine::eRenderMode::ScreenSpaceOverlay &&
+                rect->ScreenRect().width > 0.0f && rect->ScreenRect().height > 0.0f) {
                 shown.push_back(text);
             }
         }

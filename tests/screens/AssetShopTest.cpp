@@ -9,6 +9,7 @@
 #include "data/AssetKinds.h"
 #include "economy/AssetData.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/headless/AnalyticsRecorder.h"
 #include "play/PlayScreenFixture.h"
 #include "screens/AssetBuy.h"
@@ -81,6 +82,42 @@ TEST_F(AssetShopTest, EachShopButtonOpensItsShopOverTheMenu) {
         EXPECT_TRUE(Shown(BUTTONS)) << c.shop;
         Press("MainMenuUI/PanelMenu/btn_menuOff");
     }
+}
+
+// The quick menu's column stands where a shop has its right-hand buy buttons and its close button: while
+// the menu is open it steps aside, so a tap there reaches the shop, and it comes back when the menu closes.
+// The close button also stands over the right-hand column's first row, which reaches under its corner.
+TEST_F(AssetShopTest, TheQuickMenuStepsAsideWhileTheMenuIsOpen) {
+    StartPlay();
+    const auto quickMenuWidth = [&] {
+        return runtime->Find("UI/QuickMenu/autoClickBtn")
+            ->GetComponent<engine::RectTransform>()
+            ->ScreenRect()
+            .width;
+    };
+    ASSERT_GT(quickMenuWidth(), 0.0f);
+    OpenShop(&PanelMenu::ShowDeer);
+    EXPECT_EQ(quickMenuWidth(), 0.0f);
+    // Every row's buy button, the right-hand column's included, is what a tap on it reaches.
+    for (int i = 0; i < AssetKinds::Of(eAssetType::Deer).count; ++i) {
+        const std::string button =
+            "MainMenuUI/PanelMenu/DeerBuy/_deers/AssetItem" + std::to_string(i) + "/btn_purchase";
+        engine::GameObject* target = runtime->Find(button);
+        ASSERT_NE(target, nullptr) << button;
+        engine::GameObject* hit =
+            runtime->RaycastUI(target->GetComponent<engine::RectTransform>()->ScreenRect().Center());
+        bool onTheButton = false;
+        for (engine::GameObject* o = hit; o != nullptr; o = o->Parent()) {
+            onTheButton = onTheButton || o == target;
+        }
+        EXPECT_TRUE(onTheButton) << button << " is covered by " << (hit ? hit->Name() : "nothing");
+    }
+    const std::string close = std::string(DEER_SHOP) + "/btn_close";
+    Tap(runtime->Find(close)->GetComponent<engine::RectTransform>()->ScreenRect().Center());
+    EXPECT_FALSE(Shown(DEER_SHOP));
+    EXPECT_EQ(quickMenuWidth(), 0.0f) << "the menu under the shop is still open";
+    Press("MainMenuUI/PanelMenu/btn_menuOff");
+    EXPECT_GT(quickMenuWidth(), 0.0f);
 }
 
 TEST_F(AssetShopTest, RowsAndFooterShowTheItemsAndTheKindsTotals) {
