@@ -17,6 +17,7 @@
 #include "screens/PanelMenu.h"
 #include "ui/ButtonClick.h"
 #include "ui/ButtonClickSound.h"
+#include "ui/FitToCanvasWidth.h"
 
 namespace {
 
@@ -173,6 +174,7 @@ AssetBuy* BuildShop(Runtime& runtime, GameObject* menuPanel, const ShopEntry& en
     panel->SetActive(false);
     AddImage(panel, "panel", PANEL_TINT, true);
     auto* shop = panel->AddComponent<AssetBuy>(entry.type);
+    panel->AddComponent<FitToCanvasWidth>();
     GameObject* title = Node(runtime, "txt_title", panel, {0.5f, 1.0f}, {0.0f, -38.0f}, {900.0f, 56.0f});
     TermText(title, kind.name, 40, TEXT_DARK)->bold = true;
 
