@@ -29,12 +29,12 @@ public:
     static constexpr float COEF_OFF_FEVER = 3.0f;
     // The gauge counts as empty a little above zero, so a level always ends on a whole frame.
     static constexpr float EMPTY_GAUGE = 0.02f;
-
-    Fever();
     static constexpr float RISE_GAUGE_START = 10.0f;
     static constexpr int MAX_LEVEL_FONT_GROWTH = 12;
     static constexpr std::string_view LEVEL_TERM = "Level";
     static constexpr std::string_view LEVEL_MAX_TERM = "Level Max";
+
+    Fever();
 
     // The gold factor and the gauge size of a level; 1.0 and 50 outside the table.
     static double FeverCoefficientAt(int level);

@@ -37,7 +37,6 @@ public:
     bool HasWorldDrawers() const { return _worldDrawers > 0; }
     // The same for the interface's images and texts: here or below, and here.
     bool HasGraphicsBelow() const { return _subtree.graphics > 0; }
-    bool HasGraphics() const { return _graphics > 0; }
     int GraphicCount() const { return _graphics; }
     // The first image or text attached here, nullptr when none is.
     Graphic* FirstGraphic() const { return _firstGraphic; }

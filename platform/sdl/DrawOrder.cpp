@@ -1,7 +1,6 @@
 #include "platform/sdl/DrawOrder.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
@@ -14,8 +13,6 @@ namespace sdl {
 
 namespace {
 
-const std::vector<std::unique_ptr<engine::Component>> NO_COMPONENTS;
-
 bool Visible(const engine::GameObject& object) {
     return object.ActiveInHierarchy() && !object.IsDestroyPending();
 }
@@ -25,17 +22,18 @@ void CollectWorld(const engine::GameObject& object, const engine::Camera& camera
     if (!Visible(object) || !object.HasWorldDrawersBelow()) {
         return;
     }
-    const auto depth = [&] { return camera.WorldToScreenPoint(object.GetTransform().Position()).z; };
     // Most objects of the world only place their children.
-    const auto& components = object.HasWorldDrawers() ? object.Components() : NO_COMPONENTS;
-    for (const auto& component : components) {
-        if (!component->IsEffective()) {
-            continue;
-        }
-        if (const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(component.get())) {
-            out.push_back({sprite, nullptr, sprite->sortingOrder, depth(), out.size()});
-        } else if (const auto* particles = dynamic_cast<const engine::ParticleSystem*>(component.get())) {
-            out.push_back({nullptr, particles, particles->sortingOrder, depth(), out.size()});
+    if (object.HasWorldDrawers()) {
+        const float depth = camera.WorldToScreenPoint(object.GetTransform().Position()).z;
+        for (const auto& component : object.Components()) {
+            if (!component->IsEffective()) {
+                continue;
+            }
+            if (const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(component.get())) {
+                out.push_back({sprite, nullptr, sprite->sortingOrder, depth, out.size()});
+            } else if (const auto* particles = dynamic_cast<const engine::ParticleSystem*>(component.get())) {
+                out.push_back({nullptr, particles, particles->sortingOrder, depth, out.size()});
+            }
         }
     }
     for (const auto& child : object.Children()) {

@@ -36,7 +36,13 @@ uint64_t g_generations = 0;
 }  // namespace
 
 SpriteCache::SpriteCache(TextureAtlas& atlas, fs::path assetDir, engine::DevLog& log)
-    : _atlas(atlas), _assetDir(std::move(assetDir)), _log(log), _generation(++g_generations) {}
+    : _atlas(atlas), _assetDir(std::move(assetDir)), _log(log) {
+    StartNewGeneration();
+}
+
+void SpriteCache::StartNewGeneration() {
+    _generation = ++g_generations;
+}
 
 SpriteCache::~SpriteCache() {
     for (auto& [name, sprite] : _sprites) {
@@ -120,13 +126,13 @@ int SpriteCache::StepWithinBytes(int step, float aspect, bool wide) {
         return step;
     }
     int fitting = MIN_RASTER_SIZE;
-    for (int k = 0;; ++k) {
-        const int smaller = static_cast<int>(std::ceil(MIN_RASTER_SIZE * std::pow(2.0, k / 2.0) - 1e-9));
+    for (const int smaller : Steps()) {
         if (smaller >= step || bytes(smaller) > static_cast<double>(MAX_RASTER_BYTES)) {
-            return fitting;
+            break;
         }
         fitting = smaller;
     }
+    return fitting;
 }
 
 void SpriteCache::SetScreenSize(int width, int height) {
@@ -134,7 +140,7 @@ void SpriteCache::SetScreenSize(int width, int height) {
     const int cap = longer > 0 ? RasterStep(MAX_SCREENS * static_cast<float>(longer)) : MAX_RASTER_SIZE;
     if (cap != _rasterCap) {
         _rasterCap = cap;
-        _generation = ++g_generations;  // the pictures noted may now be of another size
+        StartNewGeneration();  // the pictures noted may now be of another size
     }
 }
 
@@ -248,16 +254,11 @@ SpriteLookup SpriteCache::Get(std::string_view name, engine::SpriteNote& note, f
     return lookup;
 }
 
-int SpriteCache::StepFor(Sprite& sprite, float pixels, bool wide) const {
+int SpriteCache::StepFor(const Sprite& sprite, float pixels, bool wide) const {
     // The proportions of any size already made (the preview, mostly) tell how many bytes a size takes;
     // before any is made, a square is the most a side can take.
     const float aspect = sprite.rasters.empty() ? 1.0f : sprite.rasters.begin()->second.sprite.Aspect();
-    StepMemo& memo = sprite.lastStep;
-    if (memo.pixels != pixels || memo.wide != wide || memo.aspect != aspect || memo.cap != _rasterCap) {
-        memo = {pixels, wide, aspect, _rasterCap,
-                StepWithinBytes(RasterStep(pixels, _rasterCap), aspect, wide)};
-    }
-    return memo.step;
+    return StepWithinBytes(RasterStep(pixels, _rasterCap), aspect, wide);
 }
 
 SpriteLookup SpriteCache::Lookup(Sprite* sprite, std::string_view name, float drawWidth, float drawHeight,
@@ -295,8 +296,7 @@ void SpriteCache::MarkMissing(std::string_view name) {
             _atlas.Remove(raster.sprite.region);
         }
         _sprites.erase(it);
-        // Notes kept on components may point at the record just erased.
-        _generation = ++g_generations;
+        StartNewGeneration();  // notes may point at the record just erased
     }
     _missing.emplace(name);
 }
@@ -391,7 +391,7 @@ void SpriteCache::EndFrame() {
             if (it->first != PREVIEW_KEY && _frame - it->second.lastUse >= EVICT_AFTER_FRAMES) {
                 _atlas.Remove(it->second.sprite.region);
                 it = sprite.rasters.erase(it);
-                _generation = ++g_generations;  // notes may hold the picture just freed
+                StartNewGeneration();  // notes may hold the picture just freed
             } else {
                 ++it;
             }

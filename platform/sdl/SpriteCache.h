@@ -120,15 +120,6 @@ private:
         SpriteTexture sprite;
         uint64_t lastUse = 0;
     };
-    // The raster step last worked out for a sprite, with what it was worked out from: a sprite drawn
-    // at one size frame after frame does not work it out again.
-    struct StepMemo {
-        float pixels = -1.0f;
-        bool wide = false;
-        float aspect = 0.0f;
-        int cap = 0;
-        int step = 0;
-    };
     struct Sprite {
         std::filesystem::path path;
         bool svg = false;
@@ -138,12 +129,13 @@ private:
         // One size on screen is made at a time, so a zoom asks for the size it ends at, not every
         // step it passes.
         bool urgentWaiting = false;
-        StepMemo lastStep;
     };
 
     Sprite* FindSprite(std::string_view name);
     Sprite* FindSprite(std::string_view name, engine::SpriteNote& note);
-    int StepFor(Sprite& sprite, float pixels, bool wide) const;
+    int StepFor(const Sprite& sprite, float pixels, bool wide) const;
+    // Every note made before now stops matching: a record or picture it may point at is gone or changed.
+    void StartNewGeneration();
     // `exact`, when given, is set to the picture of the asked size when there is one.
     SpriteLookup Lookup(Sprite* sprite, std::string_view name, float drawWidth, float drawHeight,
                         Raster** exact = nullptr);
@@ -175,7 +167,7 @@ private:
     std::deque<RasterResult> _results;
     std::optional<Upload> _upload;
     int _rasterCap = MAX_RASTER_SIZE;
-    uint64_t _generation;
+    uint64_t _generation = 0;
     int _waiting = 0;
     uint64_t _frame = 0;
     // Last, so that the workers stop before what they would hand their pictures to goes.

@@ -540,9 +540,9 @@ TEST_F(GameObjectTest, ASubtreeKnowsWhetherItHoldsImagesOrTexts) {
 
     GameObject* icon = Create("icon", row);
     icon->AddComponent<engine::Image>();
-    EXPECT_TRUE(icon->HasGraphics());
+    EXPECT_EQ(icon->GraphicCount(), 1);
     EXPECT_TRUE(panel->HasGraphicsBelow());
-    EXPECT_FALSE(row->HasGraphics());
+    EXPECT_EQ(row->GraphicCount(), 0);
 
     icon->SetParent(other);
     EXPECT_FALSE(panel->HasGraphicsBelow());
